@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the client and then the host from it: build.sh [host preset, default "default"].
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/common.sh
+preset=${1:-default}
+
+say "Building the client"
+npm run --silent build -w client >/dev/null
+
+say "Building the host (preset $preset)"
+cmake --preset "$preset" -S host >/dev/null
+nice cmake --build --preset "$preset" -j 2

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every suite; ends with one line "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/common.sh
+
+bash scripts/setup.sh || die "setup failed"
+
+results=build/test-results
+rm -rf "$results"
+mkdir -p "$results"
+summary=()
+total_passed=0
+total_failed=0
+
+record() { # name passed failed
+  summary+=("$(printf '%-22s %5d passed, %d failed' "$1" "$2" "$3")")
+  total_passed=$((total_passed + $2))
+  total_failed=$((total_failed + $3))
+}
+
+# A check that is one pass or one failure: lint, formatting, types, builds.
+check() { # name command...
+  local name=$1
+  shift
+  say "$name"
+  if "$@"; then record "$name" 1 0; else record "$name" 0 1; fi
+}
+
+# A suite whose runner leaves a result file that lib/count.mjs reads.
+suite() { # name kind result-file command...
+  local name=$1 kind=$2 file=$3
+  shift 3
+  say "$name"
+  "$@"
+  read -r passed failed < <(node scripts/lib/count.mjs "$kind" "$file")
+  record "$name" "$passed" "$failed"
+}
+
+ctest_run() {
+  ctest --preset test --test-dir build/host-test 2>&1 | tee "$results/host.txt"
+}
+
+# Static checks first: they are quick and say the most about a broken tree.
+check "eslint" npx eslint . --max-warnings 0
+check "prettier" npx prettier --check . --log-level warn
+check "typescript" npx tsc -b client sandbox e2e
+check "clang-format" bash -c 'git ls-files -z "host/*.cpp" "host/*.hpp" | xargs -0 -r clang-format --dry-run -Werror'
+
+if check "build" bash scripts/build.sh test; then
+  suite "host (ctest)" ctest "$results/host.txt" ctest_run
+  desktop_ready=1
+else
+  desktop_ready=0
+fi
+
+suite "client (vitest)" vitest "$results/client.json" \
+  npx vitest run --root client --reporter=default --reporter=json --outputFile.json="$PWD/$results/client.json"
+suite "sandbox (vitest)" vitest "$results/sandbox.json" \
+  npx vitest run --root sandbox --reporter=default --reporter=json --outputFile.json="$PWD/$results/sandbox.json"
+suite "browser (playwright)" playwright "$results/browser.json" \
+  npx playwright test --config e2e/playwright.config.ts
+
+if ((desktop_ready)); then
+  suite "desktop (webdriver)" vitest "$results/desktop.json" \
+    scripts/with-display.sh npx vitest run --config e2e/desktop/vitest.config.ts \
+    --reporter=default --reporter=json --outputFile.json="$PWD/$results/desktop.json"
+else
+  record "desktop (webdriver)" 0 1
+fi
+
+echo
+printf '%s\n' "${summary[@]}"
+echo "$total_passed passed, $total_failed failed"
+((total_failed == 0))
