@@ -1,0 +1,38 @@
+import type { z } from 'zod';
+import { IssueState } from '../vocabulary';
+import {
+  integerSchema,
+  list,
+  oneOf,
+  record,
+  textSchema,
+  timestampSchema,
+  uuidSchema,
+} from './primitives';
+import { labelSchema } from './pull-request';
+import { userSchema } from './user';
+
+export const issueSchema = record({
+  id: uuidSchema,
+  number: integerSchema,
+  repository_id: uuidSchema,
+  title: textSchema,
+  body: textSchema,
+  state: oneOf(IssueState),
+  labels: list(labelSchema),
+  assignees: list(userSchema),
+  author: userSchema,
+  comments_count: integerSchema,
+  created_at: timestampSchema,
+});
+export type Issue = z.output<typeof issueSchema>;
+
+export const issueCommentSchema = record({
+  /** A server id, or a local id for a comment kept on the device. */
+  id: textSchema,
+  issue_id: uuidSchema,
+  author: userSchema,
+  body: textSchema,
+  created_at: timestampSchema,
+});
+export type IssueComment = z.output<typeof issueCommentSchema>;

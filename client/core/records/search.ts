@@ -1,0 +1,18 @@
+import type { z } from 'zod';
+import { SearchKind } from '../vocabulary';
+import { list, oneOf, record, textSchema } from './primitives';
+
+export const searchHitSchema = record({
+  kind: oneOf(SearchKind),
+  id: textSchema,
+  title: textSchema,
+  subtitle: textSchema.nullable(),
+  /** The in-app route path that opens the hit. */
+  link: textSchema,
+});
+export type SearchHit = z.output<typeof searchHitSchema>;
+
+export const searchResultSchema = record({
+  hits: list(searchHitSchema),
+});
+export type SearchResult = z.output<typeof searchResultSchema>;

@@ -1,0 +1,66 @@
+import type { Tone } from './tone';
+
+/** A lookup from a word to its row; a word outside the table finds nothing. */
+export interface Lookup<V extends string, R> {
+  (value: V): R;
+  (value: string): R | undefined;
+}
+
+/** A fixed list of wire words, in their declared order. */
+export interface Enumeration<V extends string> {
+  readonly values: readonly [V, ...V[]];
+  /** True when the value is one of the words; anything else, including non-text, is false. */
+  has(value: unknown): value is V;
+}
+
+export interface LabelledEnumeration<V extends string> extends Enumeration<V> {
+  readonly label: Lookup<V, string>;
+}
+
+export interface TonedEnumeration<V extends string> extends LabelledEnumeration<V> {
+  readonly tone: Lookup<V, Tone>;
+}
+
+/** The union of the words of an enumeration. */
+export type ValueOf<E extends Enumeration<string>> = E['values'][number];
+
+export function defineLookup<V extends string, R>(table: Readonly<Record<V, R>>): Lookup<V, R> {
+  const rows: Readonly<Record<string, R>> = table;
+  // Tables are plain objects, so inherited members such as "constructor" must not match.
+  return ((value: string) => (Object.hasOwn(rows, value) ? rows[value] : undefined)) as Lookup<
+    V,
+    R
+  >;
+}
+
+export function defineValues<const V extends string>(values: readonly [V, ...V[]]): Enumeration<V> {
+  const members = new Set<string>(values);
+  return {
+    values,
+    has: (value: unknown): value is V => typeof value === 'string' && members.has(value),
+  };
+}
+
+export function defineLabels<V extends string>(
+  labels: Readonly<Record<V, string>>,
+): LabelledEnumeration<V> {
+  // Object keys keep their insertion order, which is the declared order of the table.
+  return {
+    ...defineValues(Object.keys(labels) as [V, ...V[]]),
+    label: defineLookup(labels),
+  };
+}
+
+export function defineTones<V extends string>(
+  table: Readonly<Record<V, { readonly label: string; readonly tone: Tone }>>,
+): TonedEnumeration<V> {
+  const entries = Object.entries(table) as [V, { label: string; tone: Tone }][];
+  return {
+    ...defineLabels(
+      Object.fromEntries(entries.map(([v, row]) => [v, row.label])) as Record<V, string>,
+    ),
+    tone: defineLookup(
+      Object.fromEntries(entries.map(([v, row]) => [v, row.tone])) as Record<V, Tone>,
+    ),
+  };
+}

@@ -1,0 +1,6 @@
+export * from './enumeration';
+export * from './tone';
+export * from './roles';
+export * from './code-review';
+export * from './delivery';
+export * from './catalog';
