@@ -14,6 +14,11 @@ export default tseslint.config(
       globals: { ...globals.browser, ...globals.node },
     },
     plugins: { 'import-x': importX },
+    settings: {
+      'import-x/resolver-next': [
+        importX.createNodeResolver({ extensions: ['.ts', '.tsx', '.js'] }),
+      ],
+    },
     rules: {
       '@typescript-eslint/no-unused-vars': [
         'error',
@@ -28,13 +33,19 @@ export default tseslint.config(
     plugins: { 'react-hooks': reactHooks },
     rules: {
       ...reactHooks.configs.recommended.rules,
-      // Layers import one way: shell → screens → core.
+      // Layers import one way: shell → screens → core. The shared view kit in shell/components
+      // sits beside the screens: they may use it, it may use only core.
       'import-x/no-restricted-paths': [
         'error',
         {
           zones: [
             { target: './client/core', from: ['./client/shell', './client/screens'] },
-            { target: './client/screens', from: './client/shell' },
+            { target: './client/screens', from: './client/shell', except: ['./components'] },
+            {
+              target: './client/shell/components',
+              from: ['./client/shell', './client/screens'],
+              except: ['./components'],
+            },
           ],
         },
       ],
