@@ -5,7 +5,8 @@ declare const __BUILD_SETTINGS__: BuildSettings;
 /** The client's build-time settings; fixed for the life of the document. */
 export const buildSettings: BuildSettings = __BUILD_SETTINGS__;
 
-export const API_BASE_URL = buildSettings.apiBaseUrl;
+/** The platform API base, without trailing slashes, so paths can be appended as they are. */
+export const API_BASE_URL = buildSettings.apiBaseUrl.replace(/\/+$/, '');
 
 /** The realtime address: the API base with its http scheme turned into ws, plus "/ws". */
 export function realtimeUrlOf(apiBaseUrl: string): string {

@@ -28,5 +28,7 @@ export const environmentSchema = record({
   protected: booleanSchema,
   last_deployed_at: timestampSchema.nullable(),
   created_at: timestampSchema,
+  /** Not every server sends it. */
+  updated_at: timestampSchema.optional(),
 });
 export type Environment = z.output<typeof environmentSchema>;

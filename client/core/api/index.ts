@@ -1,0 +1,6 @@
+export * from './api-client';
+export * from './api-error';
+export * from './api-path';
+export * from './query-string';
+export * from './page';
+export * from './endpoints';
