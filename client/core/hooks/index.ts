@@ -1,0 +1,6 @@
+export * from './error-message';
+export * from './use-copy-to-clipboard';
+export * from './use-debounced-value';
+export * from './use-media-query';
+export * from './use-now';
+export { DEFAULT_TICK_MS } from './shared-clock';
