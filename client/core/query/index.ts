@@ -1,0 +1,3 @@
+export * from './query-keys';
+export * from './query-client';
+export * from './shared-queries';
