@@ -26,5 +26,7 @@ export default defineConfig({
     setupFiles: [`${clientDir}test/setup.ts`],
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'dist/**'],
+    // The theme injects this style sheet as text, so tests need its real content.
+    css: { include: [/tokens-light\.css/] },
   },
 });
