@@ -1,10 +1,12 @@
 import type { Tone } from './tone';
 
-/** A lookup from a word to its row; a word outside the table finds nothing. */
-export interface Lookup<V extends string, R> {
-  (value: V): R;
-  (value: string): R | undefined;
-}
+/**
+ * A lookup from a word to its row; a word outside the table finds nothing. `Lookup<string, R>`
+ * accepts the lookup of any table, for code that serves every enumeration alike.
+ */
+export type Lookup<V extends string, R> = string extends V
+  ? (value: string) => R | undefined
+  : { (value: V): R; (value: string): R | undefined };
 
 /** A fixed list of wire words, in their declared order. */
 export interface Enumeration<V extends string> {
@@ -17,9 +19,11 @@ export interface LabelledEnumeration<V extends string> extends Enumeration<V> {
   readonly label: Lookup<V, string>;
 }
 
-export interface TonedEnumeration<V extends string> extends LabelledEnumeration<V> {
+// A type alias rather than an interface: the checker then compares members, so that every
+// toned enumeration is assignable to `TonedEnumeration<string>`.
+export type TonedEnumeration<V extends string> = LabelledEnumeration<V> & {
   readonly tone: Lookup<V, Tone>;
-}
+};
 
 /** The union of the words of an enumeration. */
 export type ValueOf<E extends Enumeration<string>> = E['values'][number];

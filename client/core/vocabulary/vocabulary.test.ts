@@ -11,6 +11,7 @@ import {
   ReviewState,
   Role,
   Permission,
+  type TonedEnumeration,
 } from '.';
 
 describe('labels and tones', () => {
@@ -52,6 +53,19 @@ describe('labels and tones', () => {
     ]);
     expect(DeploymentStatus.values.at(-1)).toBe('cancelled');
     expect(Permission.values).toHaveLength(16);
+  });
+
+  it('lets one piece of code serve every toned enumeration', () => {
+    const toned: readonly TonedEnumeration<string>[] = [
+      PullRequestStatus,
+      ReviewState,
+      CheckStatus,
+    ];
+    expect(toned.map((enumeration) => enumeration.tone('changes_requested'))).toEqual([
+      'warning',
+      'danger',
+      undefined,
+    ]);
   });
 
   it('rejects non-text values in a membership test', () => {
