@@ -1,6 +1,7 @@
 import { API_BASE_URL } from '../config';
 import { checkedPath } from './api-path';
 import { ApiError } from './api-error';
+import { readErrorBody } from './error-body';
 import { buildQueryString, type QueryParams } from './query-string';
 
 export interface RequestOptions {
@@ -64,29 +65,6 @@ function errorMessageOf(error: unknown): string {
 
 function isAbort(error: unknown): boolean {
   return error instanceof Error && error.name === 'AbortError';
-}
-
-async function readErrorBody(response: Response): Promise<ApiError> {
-  const headerId = response.headers.get('x-request-id') ?? '';
-  const fallbackMessage = response.statusText || `Request failed with status ${response.status}`;
-  const text = await response.text();
-  let error: unknown;
-  try {
-    error = (JSON.parse(text) as { error?: unknown } | null)?.error;
-  } catch {
-    error = undefined;
-  }
-  if (typeof error !== 'object' || error === null) {
-    const code = response.status === 404 ? 'NOT_FOUND' : 'INTERNAL_ERROR';
-    return new ApiError(code, fallbackMessage, response.status, headerId);
-  }
-  const { code, message, request_id: requestId } = error as Record<string, unknown>;
-  return new ApiError(
-    typeof code === 'string' && code !== '' ? code : 'INTERNAL_ERROR',
-    typeof message === 'string' && message !== '' ? message : fallbackMessage,
-    response.status,
-    typeof requestId === 'string' && requestId !== '' ? requestId : headerId,
-  );
 }
 
 export function createApiClient(baseUrl: string): ApiClient {
