@@ -1,0 +1,23 @@
+export const TOPIC_KINDS = [
+  'project',
+  'deployment',
+  'pull_request',
+  'environment',
+  'repository',
+  'user',
+  'organization',
+] as const;
+export type TopicKind = (typeof TOPIC_KINDS)[number];
+
+const TOPIC = new RegExp(`^(${TOPIC_KINDS.join('|')}):([0-9a-fA-F-]{36})$`);
+
+export function topicOf(kind: TopicKind, id: string): string {
+  return `${kind}:${id}`;
+}
+
+/** The kind and id of a topic text, or null when it is not one. */
+export function parseTopic(text: string): { kind: TopicKind; id: string } | null {
+  const match = TOPIC.exec(text);
+  if (!match) return null;
+  return { kind: match[1] as TopicKind, id: (match[2] as string).toLowerCase() };
+}
