@@ -7,7 +7,7 @@ export interface CopyToClipboard {
   readonly copied: boolean;
   readonly failed: boolean;
   /** Copies the text; yields whether it worked. */
-  copy(text: string): Promise<boolean>;
+  copy: (text: string) => Promise<boolean>;
 }
 
 /** Copies text through the bridge and remembers the outcome for `resetMs`; a new copy restarts it. */

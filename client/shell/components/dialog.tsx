@@ -1,0 +1,107 @@
+import * as DialogPrimitive from '@radix-ui/react-dialog';
+import { X } from 'lucide-react';
+import type { ComponentProps } from 'react';
+import { cx } from './class-names';
+import { IconButton } from './icon-button';
+
+export const Dialog = DialogPrimitive.Root;
+export const DialogTrigger = DialogPrimitive.Trigger;
+export const DialogClose = DialogPrimitive.Close;
+
+const sizes = {
+  sm: 'max-w-[min(24rem,calc(100vw-48px))]',
+  md: 'max-w-[min(32rem,calc(100vw-48px))]',
+  lg: 'max-w-[min(42rem,calc(100vw-48px))]',
+  xl: 'max-w-[min(56rem,calc(100vw-48px))]',
+};
+
+export function DialogOverlay({
+  className,
+  ...props
+}: ComponentProps<typeof DialogPrimitive.Overlay>) {
+  return (
+    <DialogPrimitive.Overlay
+      className={cx(
+        'fixed inset-0 z-(--layer-overlay) bg-overlay backdrop-blur-[2px]',
+        'data-[state=open]:animate-fade-in data-[state=closed]:animate-fade-out',
+        className,
+      )}
+      {...props}
+    />
+  );
+}
+
+export interface DialogContentProps extends ComponentProps<typeof DialogPrimitive.Content> {
+  size?: keyof typeof sizes;
+  /** The "Close" button in the corner. */
+  showClose?: boolean;
+}
+
+/** A centred modal panel over a darkened, slightly blurred window. */
+export function DialogContent({
+  size = 'md',
+  showClose = true,
+  className,
+  children,
+  ...props
+}: DialogContentProps) {
+  return (
+    <DialogPrimitive.Portal>
+      <DialogOverlay />
+      <DialogPrimitive.Content
+        className={cx(
+          'fixed top-1/2 left-1/2 z-(--layer-modal) flex max-h-[calc(100vh-96px)] w-full -translate-x-1/2 -translate-y-1/2 flex-col',
+          'rounded-xl border border-line bg-surface text-fg shadow-popover outline-none',
+          'data-[state=open]:animate-scale-in data-[state=closed]:animate-fade-out',
+          sizes[size],
+          className,
+        )}
+        {...props}
+      >
+        {children}
+        {showClose && (
+          <DialogPrimitive.Close asChild>
+            <IconButton label="Close" icon={<X />} size="sm" className="absolute top-3 right-3" />
+          </DialogPrimitive.Close>
+        )}
+      </DialogPrimitive.Content>
+    </DialogPrimitive.Portal>
+  );
+}
+
+export function DialogHeader({ className, ...props }: ComponentProps<'div'>) {
+  return <div className={cx('flex flex-col gap-1 px-5 pt-4 pb-3 pr-12', className)} {...props} />;
+}
+
+export function DialogTitle({ className, ...props }: ComponentProps<typeof DialogPrimitive.Title>) {
+  return (
+    <DialogPrimitive.Title
+      className={cx('text-md font-semibold text-fg-strong', className)}
+      {...props}
+    />
+  );
+}
+
+export function DialogDescription({
+  className,
+  ...props
+}: ComponentProps<typeof DialogPrimitive.Description>) {
+  return <DialogPrimitive.Description className={cx('text-sm text-fg-3', className)} {...props} />;
+}
+
+/** The part of the dialog that scrolls when the content is taller than the window allows. */
+export function DialogBody({ className, ...props }: ComponentProps<'div'>) {
+  return <div className={cx('min-h-0 flex-1 overflow-y-auto px-5 py-3', className)} {...props} />;
+}
+
+export function DialogFooter({ className, ...props }: ComponentProps<'div'>) {
+  return (
+    <div
+      className={cx(
+        'flex shrink-0 items-center justify-end gap-2 border-t border-line-subtle px-5 py-3',
+        className,
+      )}
+      {...props}
+    />
+  );
+}
