@@ -1,0 +1,120 @@
+import { spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer, connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import { WebDriverSession } from './webdriver';
+
+const repoRoot = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../..');
+
+export const hostBinary =
+  process.env.VANTOR_HOST_BINARY ?? join(repoRoot, 'build/host-test/vantor-tarnhold-desktop');
+
+export function freePort(): Promise<number> {
+  return new Promise((done, failed) => {
+    const server = createServer();
+    server.once('error', failed);
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => done(typeof address === 'object' && address ? address.port : 0));
+    });
+  });
+}
+
+export async function waitFor(
+  what: string,
+  check: () => Promise<boolean>,
+  ms = 30_000,
+): Promise<void> {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (await check().catch(() => false)) return;
+    await delay(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+function accepts(port: number): Promise<boolean> {
+  return new Promise((done) => {
+    const socket = connect(port, '127.0.0.1');
+    socket.once('connect', () => {
+      socket.destroy();
+      done(true);
+    });
+    socket.once('error', () => done(false));
+  });
+}
+
+export interface RunningHost {
+  readonly session: WebDriverSession;
+  /** Everything the host wrote to standard output so far. */
+  output(): string;
+  /** The exit status once the host process ends. */
+  readonly exited: Promise<number | null>;
+  stop(): Promise<void>;
+}
+
+/**
+ * Starts the test build of the host on its own and attaches WebKitWebDriver to it, so the
+ * test sees the real process: its standard output and its exit status.
+ */
+export async function launchHost(env: Record<string, string> = {}): Promise<RunningHost> {
+  if (!existsSync(hostBinary)) {
+    throw new Error(`no host test build at ${hostBinary}; run cmake --build --preset test`);
+  }
+  const inspectorPort = await freePort();
+  const driverPort = await freePort();
+  const home = mkdtempSync(join(tmpdir(), 'vantor-desktop-'));
+  let stdout = '';
+  const host: ChildProcess = spawn(hostBinary, ['--automation'], {
+    env: {
+      ...process.env,
+      WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+      XDG_DATA_HOME: join(home, 'data'),
+      NO_COLOR: '1',
+      ...env,
+    },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  host.stdout?.on('data', (chunk: Buffer) => (stdout += chunk.toString()));
+  // The engine's own warnings; kept out of the test output.
+  host.stderr?.resume();
+  const exited = new Promise<number | null>((done) => host.once('exit', (code) => done(code)));
+
+  let driver: ChildProcess | undefined;
+  const cleanUp = async () => {
+    driver?.kill();
+    if (host.exitCode === null && host.signalCode === null) host.kill();
+    await exited;
+    rmSync(home, { recursive: true, force: true });
+  };
+  try {
+    await waitFor('the host inspector server', () => accepts(inspectorPort));
+    driver = spawn(
+      'WebKitWebDriver',
+      [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`],
+      { stdio: 'ignore' },
+    );
+    const driverUrl = `http://127.0.0.1:${driverPort}`;
+    await waitFor('WebKitWebDriver', async () => (await fetch(`${driverUrl}/status`)).ok);
+    const session = await WebDriverSession.create(driverUrl);
+    await waitFor(
+      'the entry page',
+      async () => (await session.execute<string>('return document.readyState')) === 'complete',
+    );
+    return {
+      session,
+      output: () => stdout,
+      exited,
+      stop: async () => {
+        await session.end().catch(() => undefined);
+        await cleanUp();
+      },
+    };
+  } catch (error) {
+    await cleanUp();
+    throw error;
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace vantor {
+
+enum class errc {
+  invalid_argument,
+  not_found,
+  not_allowed,
+  unsupported,
+  corrupt_data,
+  io,
+  engine,
+  internal,
+};
+
+struct error {
+  errc code;
+  std::string message;
+};
+
+inline error fail(errc code, std::string message) {
+  return error{code, std::move(message)};
+}
+
+// Value or error, as std::expected would give us; failures at run time travel as values.
+template <class T>
+class [[nodiscard]] result {
+ public:
+  result(T value)
+      : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  result(error failure)
+      : state_(std::in_place_index<1>, std::move(failure)) {
+  }  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] bool ok() const { return state_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+
+  T& value() & { return std::get<0>(state_); }
+  const T& value() const& { return std::get<0>(state_); }
+  T&& value() && { return std::get<0>(std::move(state_)); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+
+  [[nodiscard]] const error& failure() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, error> state_;
+};
+
+template <>
+class [[nodiscard]] result<void> {
+ public:
+  result() = default;
+  result(error failure) : failure_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] bool ok() const { return !failure_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  [[nodiscard]] const error& failure() const { return *failure_; }
+
+ private:
+  std::optional<error> failure_;
+};
+
+}  // namespace vantor

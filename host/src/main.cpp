@@ -1,0 +1,5 @@
+#include "startup/process.hpp"
+
+int main() {
+  return vantor::startup::run_process();
+}

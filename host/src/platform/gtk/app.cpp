@@ -1,0 +1,55 @@
+#include "platform/app.hpp"
+
+#include <gtk/gtk.h>
+
+namespace vantor::platform {
+namespace {
+
+class gtk_app final : public app {
+ public:
+  result<void> run() override {
+    if (!quit_requested_) {
+      gtk_main();
+    }
+    return outcome_;
+  }
+
+  void post(task work) override {
+    // g_idle_add is safe from any thread and never runs the task re-entrantly.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          (*static_cast<task*>(data))();
+          return G_SOURCE_REMOVE;
+        },
+        new task(std::move(work)), [](gpointer data) { delete static_cast<task*>(data); });
+  }
+
+  void quit(result<void> outcome) override {
+    if (quit_requested_) {
+      return;
+    }
+    quit_requested_ = true;
+    outcome_ = std::move(outcome);
+    if (gtk_main_level() > 0) {
+      gtk_main_quit();
+    }
+  }
+
+ private:
+  bool quit_requested_ = false;
+  result<void> outcome_;
+};
+
+}  // namespace
+
+result<std::unique_ptr<app>> make_app(const app_options& options) {
+  if (gtk_init_check(nullptr, nullptr) == FALSE) {
+    return fail(errc::engine, "could not open a display for the window");
+  }
+  g_set_prgname(options.application_id.c_str());
+  g_set_application_name(options.product_name.c_str());
+  return std::unique_ptr<app>(std::make_unique<gtk_app>());
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,35 @@
+#include "platform/facts.hpp"
+
+#include <algorithm>
+#include <sys/utsname.h>
+
+#include <glib.h>
+
+namespace vantor::platform {
+namespace {
+
+// "en_US.UTF-8" → "en-US"; "C" and "POSIX" → "en-US".
+std::string bcp47_locale() {
+  const gchar* const* names = g_get_language_names();
+  std::string name = names != nullptr && names[0] != nullptr ? names[0] : "C";
+  name = name.substr(0, name.find_first_of(".@"));
+  if (name.empty() || name == "C" || name == "POSIX") {
+    return "en-US";
+  }
+  std::replace(name.begin(), name.end(), '_', '-');
+  return name;
+}
+
+}  // namespace
+
+os_facts read_os_facts() {
+  os_facts facts{"linux", "linux", "unix", "", "", "", "\n", bcp47_locale()};
+  utsname system{};
+  if (uname(&system) == 0) {
+    facts.version = system.release;
+    facts.arch = system.machine;
+  }
+  return facts;
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,66 @@
+#include "startup/process.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "assets/asset_table.hpp"
+#include "log/logger.hpp"
+#include "platform/thread.hpp"
+#include "startup/build_config.hpp"
+#include "startup/context.hpp"
+#include "startup/desktop.hpp"
+
+namespace vantor::startup {
+namespace {
+
+constexpr int status_failed = 1;
+constexpr int status_context_failed = 101;
+constexpr std::size_t context_stack_bytes = std::size_t{8} << 20;
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+[[noreturn]] void panic(std::string_view message) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  std::exit(status_context_failed);
+}
+
+result<void> run_application() {
+  std::optional<result<app_context>> context;
+  const auto thread = platform::run_on_thread_with_stack(context_stack_bytes, [&context] {
+    context = build_context(assets::embedded_assets(), api_base_url);
+  });
+  if (!thread) {
+    panic("unable to create thread with 8MiB stack");
+  }
+  if (!*context) {
+    std::fprintf(stderr, "failed to create the generated application context: %s\n",
+                 context->failure().message.c_str());
+    std::exit(status_context_failed);
+  }
+  return run_desktop(context->value());
+}
+
+}  // namespace
+
+int run_process() {
+  const auto colours = log::colour_from_variable(variable("NO_COLOR"));
+  auto filter = log::filter::from_variable(variable("VANTOR_LOG"));
+  if (!log::install(std::move(filter), colours)) {
+    panic("Unable to install global subscriber");
+  }
+  const auto outcome = run_application();
+  if (!outcome) {
+    log::error(log::default_target, "desktop shell terminated",
+               {{"error", outcome.failure().message}});
+    return status_failed;
+  }
+  return 0;
+}
+
+}  // namespace vantor::startup

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "bridge/shell_scope.hpp"
+#include "fixture_assets.hpp"
+#include "startup/context.hpp"
+#include "startup/navigation_policy.hpp"
+
+namespace vantor::startup {
+namespace {
+
+TEST(BuildContext, AssemblesTheWindowAndPolicy) {
+  const testing::fixture_assets assets({{"/index.html", "<p>"}});
+  const auto context = build_context(assets.table(), "https://api.brindlecove.dev/api/v1");
+  ASSERT_TRUE(context.ok());
+  EXPECT_EQ(context->window.label, "main");
+  EXPECT_EQ(context->window.title, "Vantor Tarnhold");
+  EXPECT_EQ(context->window.inner_size.width, 1536);
+  EXPECT_EQ(context->window.inner_size.height, 1024);
+  EXPECT_EQ(context->window.min_inner_size.width, 1100);
+  EXPECT_EQ(context->window.min_inner_size.height, 700);
+  EXPECT_EQ(context->window.decorations, platform::frame::none);
+  EXPECT_EQ(context->entry_url, "tarnhold://localhost/index.html");
+  const auto* connect = context->policy.sources("connect-src");
+  ASSERT_NE(connect, nullptr);
+  EXPECT_EQ(connect->back(), "wss://api.brindlecove.dev");
+}
+
+TEST(BuildContext, FailsOnABrokenBuild) {
+  const testing::fixture_assets no_entry({{"/assets/a.js", "1"}});
+  EXPECT_FALSE(build_context(no_entry.table(), "http://127.0.0.1:8787/api/v1").ok());
+  const testing::fixture_assets assets({{"/index.html", "<p>"}});
+  EXPECT_FALSE(build_context(assets.table(), "not a url").ok());
+}
+
+TEST(ShellScope, AdmitsWebMailAndPhoneAddressesOnly) {
+  const std::pair<std::string, bool> cases[] = {
+      {"https://github.com/brindlecove", true},
+      {"http://localhost:3000", true},
+      {"mailto:dev@brindlecove.dev", true},
+      {"tel:5551234", true},
+      {"https://x", false},  // needs one more character after the word character
+      {"https://", false},
+      {"https://-bad.example", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/relative/path", false},
+      {"relative/path", false},
+      {"ftp://files.example", false},
+      {"HTTPS://EXAMPLE.COM", false},
+      {" https://example.com", false},
+      {"", false},
+  };
+  for (const auto& [address, allowed] : cases) {
+    EXPECT_EQ(bridge::shell_scope_allows(address), allowed) << address;
+  }
+}
+
+TEST(NavigationPolicy, KeepsDocumentsInsideTheAppAndSendsLinksOut) {
+  using platform::navigation_cause;
+  using platform::navigation_target;
+  const std::tuple<std::string, navigation_target, navigation_cause, navigation_action> cases[] = {
+      {"tarnhold://localhost/index.html", navigation_target::same_frame, navigation_cause::other,
+       navigation_action::allow},
+      {"tarnhold://localhost", navigation_target::same_frame, navigation_cause::link_click,
+       navigation_action::allow},
+      {"tarnhold://localhost.evil/", navigation_target::same_frame, navigation_cause::link_click,
+       navigation_action::block},
+      {"https://example.com/", navigation_target::same_frame, navigation_cause::link_click,
+       navigation_action::block},
+      {"file:///etc/passwd", navigation_target::same_frame, navigation_cause::other,
+       navigation_action::block},
+      {"https://example.com/", navigation_target::new_window, navigation_cause::link_click,
+       navigation_action::open_with_system},
+      {"https://example.com/", navigation_target::new_window, navigation_cause::other,
+       navigation_action::block},
+      {"file:///etc/passwd", navigation_target::new_window, navigation_cause::link_click,
+       navigation_action::block},
+  };
+  for (const auto& [uri, target, cause, action] : cases) {
+    EXPECT_EQ(decide_navigation({uri, target, cause}, "tarnhold://localhost"), action) << uri;
+  }
+}
+
+}  // namespace
+}  // namespace vantor::startup
