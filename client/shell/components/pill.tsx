@@ -42,7 +42,15 @@ export function Pill({
       )}
       {...props}
     >
-      {dot && <StatusDot tone={tone} size="xs" pulse={pulse} />}
+      {dot && (
+        <StatusDot
+          tone={tone}
+          size="xs"
+          pulse={pulse}
+          // On a solid pill a dot of the tone's colour would vanish into the background.
+          className={variant === 'solid' ? 'text-current!' : undefined}
+        />
+      )}
       {icon}
       {children}
     </span>
