@@ -1,0 +1,3 @@
+export * from './notification-store';
+export * from './notification-route';
+export * from './notification-queries';

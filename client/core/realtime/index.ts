@@ -1,0 +1,6 @@
+export * from './realtime-events';
+export * from './topics';
+export * from './reconnect-delay';
+export * from './realtime-client';
+export * from './use-realtime';
+export * from './event-invalidations';
