@@ -125,6 +125,8 @@ export function createAuthStore(vault: TokenVault): StoreApi<AuthStore> {
       },
 
       hydrate: async () => {
+        // The guard gives a loading session its longer wait, and the vault may be slow to answer.
+        if (!vault.keepsTokensInSessionStore) set({ status: 'loading' });
         const stored = await vault.load();
         if (stored && !get().accessToken) {
           vaulted = [stored.accessToken, stored.refreshToken];
