@@ -29,7 +29,7 @@ fi
 bash scripts/setup.sh
 
 # The sign-in screen offers the sandbox's seeded account.
-eval "$(npx tsx sandbox/src/print-test-account.ts)"
+eval "$(npx tsx scripts/lib/print-test-account.ts)"
 export TEST_ACCOUNT_EMAIL TEST_ACCOUNT_PASSWORD
 
 if [[ $mode == browser ]]; then
