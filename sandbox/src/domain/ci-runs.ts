@@ -123,8 +123,8 @@ export class CiRuns {
     const { store, events, feed } = this.platform;
     const summary = rollupChecks(checks);
     const ts = this.platform.now().toISOString();
-    // The platform works out mergeability alongside the first run.
-    if (pr.mergeable === null) pr.mergeable = !this.platform.outcomes.chance(0.05);
+    // The platform works out mergeability alongside the first run; conflicts come at the failure rate.
+    if (pr.mergeable === null) pr.mergeable = !this.platform.failsThisTime();
     pr.updated_at = ts;
     const topics = pullRequestTopics(store, pr);
     events.publish({

@@ -224,7 +224,7 @@ function suggestionFor(rng: Rng, source: DiffSource, content: string): string | 
 
 /**
  * Two open pull requests with very large diffs, for performance work on the diff viewer:
- * one with a regenerated fixture file of about 13,000 changed lines and 120 other files,
+ * one with a regenerated fixture file whose diff runs to about 13,000 lines, and 120 other files,
  * and one whose file is larger than the server sends in full (its diff is truncated).
  */
 export function seedPerformanceFiles(
