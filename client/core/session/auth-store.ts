@@ -30,17 +30,17 @@ export interface AuthState {
 
 export interface AuthActions {
   /** Fails with the sign-in's failure after recording it. */
-  login(email: string, password: string): Promise<void>;
+  login: (email: string, password: string) => Promise<void>;
   /** Takes a sign-in answer that was obtained elsewhere, such as the GitHub exchange. */
-  startSession(answer: SignInResult): void;
+  startSession: (answer: SignInResult) => void;
   /** The new access token, or null when there is none to be had. */
-  refresh(): Promise<string | null>;
-  logout(): void;
+  refresh: () => Promise<string | null>;
+  logout: () => void;
   /** Restores the session when the window opens. */
-  hydrate(): Promise<void>;
-  updateUser(changes: UserChanges): Promise<void>;
+  hydrate: () => Promise<void>;
+  updateUser: (changes: UserChanges) => Promise<void>;
   /** The API refused the session and no refresh could cure it. */
-  endRefusedSession(): void;
+  endRefusedSession: () => void;
 }
 
 export type AuthStore = AuthState & AuthActions;

@@ -30,19 +30,19 @@ export interface WorkspaceState extends WorkspaceIds {
 export type VisitedRepo = Omit<RecentRepo, 'visitedAt'>;
 
 export interface WorkspaceActions {
-  selectOrganization(id: Uuid | null): void;
-  selectProject(id: Uuid | null): void;
-  selectRepository(id: Uuid | null): void;
-  selectBranch(name: string | null): void;
-  visitRepository(repo: VisitedRepo): void;
-  clearRecents(): void;
+  selectOrganization: (id: Uuid | null) => void;
+  selectProject: (id: Uuid | null) => void;
+  selectRepository: (id: Uuid | null) => void;
+  selectBranch: (name: string | null) => void;
+  visitRepository: (repo: VisitedRepo) => void;
+  clearRecents: () => void;
   /** False when a resolution already runs; else marks one as running. */
-  beginResolve(): boolean;
-  applyResolution(ids: WorkspaceIds, slugs: WorkspaceSlugs, status: WorkspaceStatus): void;
-  markResolveFailed(): void;
+  beginResolve: () => boolean;
+  applyResolution: (ids: WorkspaceIds, slugs: WorkspaceSlugs, status: WorkspaceStatus) => void;
+  markResolveFailed: () => void;
   /** Ends the back-off: the choice is resolved again. */
-  failResolve(): void;
-  invalidateResolution(): void;
+  failResolve: () => void;
+  invalidateResolution: () => void;
 }
 
 export type WorkspaceStore = WorkspaceState & WorkspaceActions;
