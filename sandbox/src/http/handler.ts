@@ -39,19 +39,16 @@ export function createRequestHandler(parts: HandlerParts) {
     const requestId = `req_${randomBytes(8).toString('hex')}`;
     const started = Date.now();
     res.setHeader('x-request-id', requestId);
-    handle(parts, req, res, requestId)
-      .catch((error: unknown) => {
-        const failure = toFailure(error, parts.log, req);
-        sendReply(res, failureReply(failure, requestId));
-      })
-      .finally(() => {
-        if (parts.platform.settings.logRequests) {
-          res.once('finish', () => {
-            const path = (req.url ?? '/').split('?')[0];
-            parts.log(`${req.method} ${path} ${res.statusCode} ${Date.now() - started}ms`);
-          });
-        }
+    if (parts.platform.settings.logRequests) {
+      res.once('finish', () => {
+        // The path only: query strings may carry tokens.
+        const path = (req.url ?? '/').split('?')[0];
+        parts.log(`${req.method} ${path} ${res.statusCode} ${Date.now() - started}ms`);
       });
+    }
+    handle(parts, req, res).catch((error: unknown) => {
+      sendReply(res, failureReply(toFailure(error, parts.log, req), requestId));
+    });
   };
 }
 
@@ -68,7 +65,6 @@ async function handle(
   parts: HandlerParts,
   req: IncomingMessage,
   res: ServerResponse,
-  requestId: string,
 ): Promise<void> {
   const url = new URL(req.url ?? '/', 'http://sandbox.invalid');
   const path = url.pathname;
@@ -90,18 +86,18 @@ async function handle(
       throw ApiFailure.notFound(
         'The control endpoints are off: start the sandbox with SANDBOX_CONTROL=1.',
       );
-    return dispatch(parts, parts.control, req, res, requestId, url, path);
+    return dispatch(parts, parts.control, req, res, url, path);
   }
   if (path === '/api' || path.startsWith('/api/')) {
     if (!path.startsWith(`${API_PREFIX}/`))
       throw ApiFailure.notFound(`No endpoint ${method} ${path}.`);
     if (await injectFault(parts, req, res)) return;
-    await dispatch(parts, parts.api, req, res, requestId, url, path.slice(API_PREFIX.length));
+    await dispatch(parts, parts.api, req, res, url, path.slice(API_PREFIX.length));
     if (method !== 'GET') parts.changed();
     return;
   }
   const page = parts.pages.match(method, path);
-  if (page.kind !== 'none') return dispatch(parts, parts.pages, req, res, requestId, url, path);
+  if (page.kind !== 'none') return dispatch(parts, parts.pages, req, res, url, path);
   if (method !== 'GET' && method !== 'HEAD') {
     throw new ApiFailure(405, 'METHOD_NOT_ALLOWED', `Only GET and HEAD are served at ${path}.`);
   }
@@ -140,7 +136,6 @@ async function dispatch(
   router: Router,
   req: IncomingMessage,
   res: ServerResponse,
-  requestId: string,
   url: URL,
   path: string,
 ): Promise<void> {
@@ -162,7 +157,6 @@ async function dispatch(
     params: match.params,
     query: new Query(url.searchParams),
     body,
-    requestId,
     ip: req.socket.remoteAddress ?? '',
     userAgent: req.headers['user-agent'] ?? '',
     bearer: /^Bearer\s+(\S+)$/i.exec(authorization)?.[1] ?? null,

@@ -5,16 +5,16 @@ import { ApiFailure } from './api-failure';
 export class Query {
   constructor(private readonly params: URLSearchParams) {}
 
-  /** A parameter's trimmed text; absent, empty and "all" mean no filter. */
+  /** A parameter's trimmed text; absent or empty means no filter. */
   text(name: string): string | undefined {
     const value = this.params.get(name)?.trim();
-    return value && value !== 'all' ? value : undefined;
+    return value ? value : undefined;
   }
 
-  /** A comma-separated list of values, each checked against the allowed ones. */
+  /** A comma-separated list of values, each checked against the allowed ones; "all" means no filter. */
   list<T extends string>(name: string, allowed: readonly T[]): T[] | undefined {
     const value = this.text(name);
-    if (value === undefined) return undefined;
+    if (value === undefined || value === 'all') return undefined;
     const items = value
       .split(',')
       .map((item) => item.trim())

@@ -14,7 +14,6 @@ export interface RequestContext {
   query: Query;
   /** The parsed JSON body, or undefined when none was sent. */
   body: unknown;
-  requestId: string;
   ip: string;
   userAgent: string;
   /** The bearer token of the request, if it sent one. */
