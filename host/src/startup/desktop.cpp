@@ -1,11 +1,16 @@
 #include "startup/desktop.hpp"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bridge/dispatcher.hpp"
+#include "bridge/event_registry.hpp"
+#include "bridge/injected_scripts.hpp"
 #include "core/secure_random.hpp"
 #include "core/worker_pool.hpp"
 #include "log/logger.hpp"
+#include "modules/services.hpp"
 #include "platform/app.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/shell.hpp"
@@ -20,6 +25,13 @@ namespace vantor::startup {
 namespace {
 
 constexpr std::string_view scheme_target = "vantor_tarnhold_desktop::scheme";
+constexpr std::string_view message_channel_name = "vantorIpc";
+
+// Test builds can leave the bridge scheme out, to exercise the message-channel fallback.
+bool bridge_scheme_blocked_for_test() {
+  return flavour == build_flavour::test &&
+         std::getenv("VANTOR_TEST_BLOCK_BRIDGE_SCHEME") != nullptr;
+}
 
 platform::fatal_message engine_missing_message() {
   return {
@@ -69,7 +81,7 @@ platform::scheme_registration app_scheme_registration(const app_context& context
 
 }  // namespace
 
-result<void> run_desktop(const app_context& context) {
+result<int> run_desktop(const app_context& context, const desktop_inputs& inputs) {
   auto app = platform::make_app({std::string(product.identifier), std::string(product.name)});
   if (!app) {
     return app.failure();
@@ -82,11 +94,52 @@ result<void> run_desktop(const app_context& context) {
     return window.failure();
   }
 
+  int exit_status = 0;
+  bridge::event_registry events;
+  std::unique_ptr<platform::web_view> view;
+  modules::services host{
+      .app = loop,
+      .window = **window,
+      .events = events,
+      .facts = inputs.facts,
+      .engine_version = platform::engine_version(),
+      .window_label = context.window.label,
+      .evaluate =
+          [&view](const std::string& script) {
+            if (view) {
+              view->evaluate(script);
+            }
+          },
+      .exit =
+          [&loop, &exit_status](int code) {
+            exit_status = code;
+            loop.quit({});
+          },
+  };
+  const std::string ipc_origin = std::string(bridge_scheme) + "://localhost";
+  bridge::dispatcher calls(inputs.invocation_key, std::string(app_origin), host, workers);
+
   platform::web_view_options options;
   options.url = context.entry_url;
   options.data_folder_name = std::string(product.identifier);
   options.schemes.push_back(app_scheme_registration(context, workers));
-  options.channel = {"vantorIpc", [](std::string, std::shared_ptr<platform::channel_reply>) {}};
+  if (!bridge_scheme_blocked_for_test()) {
+    options.schemes.push_back(
+        {std::string(bridge_scheme),
+         [&calls](platform::scheme_request request, std::shared_ptr<platform::scheme_reply> reply) {
+           calls.on_scheme_request(std::move(request), reply);
+         }});
+  }
+  options.document_start_scripts = {
+      bridge::bridge_script({inputs.invocation_key, context.window.label, ipc_origin,
+                             std::string(message_channel_name), inputs.facts}),
+      bridge::document_script(),
+  };
+  options.channel = {
+      std::string(message_channel_name),
+      [&calls](const std::string& text, std::shared_ptr<platform::channel_reply> reply) {
+        calls.on_channel_message(text, reply);
+      }};
   options.decide_navigation = [](const platform::navigation& request) {
     switch (decide_navigation(request, app_origin)) {
       case navigation_action::allow:
@@ -102,7 +155,8 @@ result<void> run_desktop(const app_context& context) {
     }
     return platform::verdict::deny;
   };
-  options.on_new_document = [] {};
+  // Listeners belong to the document that registered them.
+  options.on_new_document = [&events] { events.clear(); };
   options.on_engine_failure = [&loop](const std::string& reason, platform::engine_phase phase) {
     if (phase == platform::engine_phase::starting) {
       platform::show_fatal_dialog(engine_missing_message());
@@ -116,11 +170,15 @@ result<void> run_desktop(const app_context& context) {
   options.developer_tools =
       flavour == build_flavour::development ? platform::dev_tools::on : platform::dev_tools::off;
 
-  auto view = platform::make_web_view(loop, **window, std::move(options));
-  if (!view) {
-    return view.failure();
+  auto created = platform::make_web_view(loop, **window, std::move(options));
+  if (!created) {
+    return created.failure();
   }
-  return loop.run();
+  view = std::move(created).value();
+  if (auto outcome = loop.run(); !outcome) {
+    return outcome.failure();
+  }
+  return exit_status;
 }
 
 }  // namespace vantor::startup

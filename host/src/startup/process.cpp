@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "assets/asset_table.hpp"
+#include "bridge/invocation_key.hpp"
 #include "log/logger.hpp"
+#include "platform/facts.hpp"
 #include "platform/thread.hpp"
 #include "startup/build_config.hpp"
 #include "startup/context.hpp"
@@ -30,7 +32,14 @@ std::optional<std::string> variable(const char* name) {
   std::exit(status_context_failed);
 }
 
-result<void> run_application() {
+result<int> run_application() {
+  auto key = bridge::generate_invocation_key();
+  if (!key) {
+    return key.failure();
+  }
+  // The native modules' facts are read once, before anything else needs them.
+  desktop_inputs inputs{std::move(key).value(), platform::read_os_facts()};
+
   std::optional<result<app_context>> context;
   const auto thread = platform::run_on_thread_with_stack(context_stack_bytes, [&context] {
     context = build_context(assets::embedded_assets(), api_base_url);
@@ -43,7 +52,7 @@ result<void> run_application() {
                  context->failure().message.c_str());
     std::exit(status_context_failed);
   }
-  return run_desktop(context->value());
+  return run_desktop(context->value(), inputs);
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ int run_process() {
                {{"error", outcome.failure().message}});
     return status_failed;
   }
-  return 0;
+  return *outcome;
 }
 
 }  // namespace vantor::startup

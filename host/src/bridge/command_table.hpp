@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/request.hpp"
+#include "core/result.hpp"
+
+namespace vantor::modules {
+struct services;
+}
+
+namespace vantor::bridge {
+
+enum class json_kind { string, integer, boolean, object, any };
+enum class need { required, optional };
+enum class grant { refused, granted };
+enum class runs_on { worker, ui };
+
+struct arg_spec {
+  std::string_view name;
+  json_kind kind;
+  need presence;
+};
+
+// The one answer to a command call: a JSON value or an error.
+struct answer {
+  std::function<void(result<nlohmann::json>)> send;
+
+  void operator()(nlohmann::json value) const { send(std::move(value)); }
+  void operator()(error failure) const { send(std::move(failure)); }
+};
+
+// What a command handler gets: its checked arguments, the host's services and one answer.
+struct command_call {
+  const nlohmann::json& args;
+  modules::services& host;
+  answer respond;
+};
+
+using command_handler = void (*)(command_call call);
+
+// One bridge command: its wire name, argument check, handler, where it runs, and whether the
+// window "main" is granted it.
+struct command_spec {
+  std::string_view wire_name;
+  std::span<const arg_spec> args;
+  command_handler handler;
+  runs_on thread;
+  grant access;
+};
+
+// Every command the host knows, granted or not. Sorted by wire name.
+std::span<const command_spec> command_table();
+
+// Finds the command and checks that the window may run it with these arguments.
+result<const command_spec*> authorize(const invocation& call, std::span<const command_spec> table);
+
+}  // namespace vantor::bridge
