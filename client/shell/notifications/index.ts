@@ -1,0 +1,3 @@
+export * from './toaster';
+export * from './notification-bell';
+export * from './notifications-panel';

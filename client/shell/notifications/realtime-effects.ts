@@ -1,0 +1,32 @@
+import type { QueryClient } from '@tanstack/react-query';
+import { notificationStore } from '../../core/notifications';
+import { invalidatedKeys, type RealtimeEvent } from '../../core/realtime';
+import type { Notification } from '../../core/records';
+import type { ToastOptions } from '../../core/toast';
+
+/** A notification as a toast: failures in the danger tone, everything else as information. */
+export function notificationToast(notification: Notification): ToastOptions {
+  return {
+    title: notification.title,
+    description: notification.body,
+    tone: notification.kind.includes('failed') ? 'danger' : 'info',
+  };
+}
+
+export interface RealtimeEffectTargets {
+  queryClient: QueryClient;
+  toast: (options: ToastOptions) => string;
+}
+
+/** What one event changes in the window: the list and a toast, or the cached data it touched. */
+export function applyRealtimeEvent(
+  event: RealtimeEvent,
+  { queryClient, toast }: RealtimeEffectTargets,
+): void {
+  if (event.event === 'notification.created') {
+    notificationStore.getState().push(event.payload);
+    toast(notificationToast(event.payload));
+    return;
+  }
+  for (const queryKey of invalidatedKeys(event)) void queryClient.invalidateQueries({ queryKey });
+}
