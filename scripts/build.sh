@@ -9,5 +9,6 @@ say "Building the client"
 npm run --silent build -w client >/dev/null
 
 say "Building the host (preset $preset)"
-cmake --preset "$preset" -S host >/dev/null
+cd host
+cmake --preset "$preset" >/dev/null
 nice cmake --build --preset "$preset" -j 2

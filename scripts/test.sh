@@ -24,7 +24,12 @@ check() { # name command...
   local name=$1
   shift
   say "$name"
-  if "$@"; then record "$name" 1 0; else record "$name" 0 1; fi
+  if "$@"; then
+    record "$name" 1 0
+  else
+    record "$name" 0 1
+    return 1
+  fi
 }
 
 # A suite whose runner leaves a result file that lib/count.mjs reads.
@@ -38,7 +43,7 @@ suite() { # name kind result-file command...
 }
 
 ctest_run() {
-  ctest --preset test --test-dir build/host-test 2>&1 | tee "$results/host.txt"
+  (cd host && ctest --preset test) 2>&1 | tee "$results/host.txt"
 }
 
 # Static checks first: they are quick and say the most about a broken tree.
