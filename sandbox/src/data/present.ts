@@ -1,6 +1,7 @@
 // Rows become wire records here: people are filled in and counts are derived from the store.
 import type { Store } from './store';
 import {
+  ACTIVE_DEPLOYMENT_STATUSES,
   OPEN_PULL_REQUEST_STATUSES,
   type ActivityEvent,
   type Branch,
@@ -31,7 +32,6 @@ import type {
   ReviewRow,
   ThreadRow,
 } from './rows';
-import { ACTIVE_DEPLOYMENT_STATUSES } from './records';
 
 export function userOf(store: Store, id: string): User {
   return store.users.require(id);

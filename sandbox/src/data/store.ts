@@ -76,6 +76,7 @@ export class Store {
       activities: this.activities,
       notifications: this.notifications,
       audit: this.audit,
+      // Only the rows and their ids matter to a snapshot, whatever each table holds.
     } as unknown as Record<string, Table<{ id: string }>>;
   }
 

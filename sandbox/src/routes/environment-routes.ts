@@ -291,11 +291,10 @@ export function environmentRoutes(platform: Platform): Route[] {
       const target = access.target(user, params.id ?? '');
       access.demandInProject(user, target.project_id, 'environment.manage');
       const change = parseBody(targetChange, body);
-      Object.assign(
-        target,
-        change,
-        change.config === undefined ? {} : { config: withoutSecrets(change.config) },
-      );
+      if (change.name !== undefined) target.name = change.name;
+      if (change.kind !== undefined) target.kind = change.kind;
+      if (change.strategy !== undefined) target.strategy = change.strategy;
+      if (change.config !== undefined) target.config = withoutSecrets(change.config);
       feed.audit(
         store.projects.require(target.project_id).organization_id,
         actor,
