@@ -142,7 +142,7 @@ describe('the command bridge', () => {
         '<a id="same" href="https://example.com/same"><span id="inner-same">same</span></a>');
     `);
     await host.session.click(await host.session.findElement('#inner'));
-    await waitFor('the opener log', async () => readLines(openerLog()).length > 0, 10_000);
+    await waitFor('the opener log', () => readLines(openerLog()).length > 0, 10_000);
     expect(readLines(openerLog())).toEqual(['https://example.com/docs']);
 
     await host.session.click(await host.session.findElement('#inner-same'));
@@ -173,7 +173,7 @@ describe('the command bridge', () => {
       { type: 'pointerDown', button: 0 },
       { type: 'pointerUp', button: 0 },
     ]);
-    await waitFor('a drag', async () => readLines(windowLog()).length > 0, 10_000);
+    await waitFor('a drag', () => readLines(windowLog()).length > 0, 10_000);
     expect(readLines(windowLog())).toEqual(['start_dragging']);
 
     // Past the double-click time, so the next press starts a new click count.
@@ -187,7 +187,7 @@ describe('the command bridge', () => {
     ]);
     await waitFor(
       'a maximise toggle',
-      async () => readLines(windowLog()).includes('toggle_maximize'),
+      () => readLines(windowLog()).includes('toggle_maximize'),
       10_000,
     );
     expect(readLines(windowLog())).toEqual(['start_dragging', 'start_dragging', 'toggle_maximize']);

@@ -25,12 +25,17 @@ export function freePort(): Promise<number> {
 
 export async function waitFor(
   what: string,
-  check: () => Promise<boolean>,
+  check: () => boolean | Promise<boolean>,
   ms = 30_000,
 ): Promise<void> {
   const end = Date.now() + ms;
   while (Date.now() < end) {
-    if (await check().catch(() => false)) return;
+    if (
+      await Promise.resolve()
+        .then(check)
+        .catch(() => false)
+    )
+      return;
     await delay(100);
   }
   throw new Error(`timed out waiting for ${what}`);
