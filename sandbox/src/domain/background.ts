@@ -2,6 +2,7 @@
 import { hasPermission, type Permission } from '../auth/permissions';
 import { branchNamed, isDeploymentActive } from '../data/present';
 import { OPEN_PULL_REQUEST_STATUSES, type User } from '../data/records';
+import { ApiFailure } from '../http/api-failure';
 import { pushCommit } from './branch-actions';
 import type { Actor } from './feed';
 import type { Platform } from './platform';
@@ -26,7 +27,7 @@ export function simulateActivity(platform: Platform, kind?: BackgroundKind): str
   }
 }
 
-function actorFor(platform: Platform, user: User): Actor {
+function actorFor(user: User): Actor {
   return { user, ip: '10.20.4.17', userAgent: 'vantor-sandbox/background' };
 }
 
@@ -69,13 +70,7 @@ function reviewArrives(platform: Platform): string | null {
   if (!reviewer) return null;
   const approve = platform.outcomes.chance(0.6);
   const body = approve ? 'Looks good to me.' : platform.outcomes.pick(REVIEW_BODIES.commented);
-  submitReview(
-    platform,
-    actorFor(platform, reviewer),
-    pr,
-    approve ? 'approved' : 'commented',
-    body,
-  );
+  submitReview(platform, actorFor(reviewer), pr, approve ? 'approved' : 'commented', body);
   return `${reviewer.login} reviewed #${pr.number}`;
 }
 
@@ -91,8 +86,14 @@ function deploymentStarts(platform: Platform): string | null {
   const environment = outcomes.pick(environments);
   const deployer = memberWith(platform, environment.project_id, 'deployment.create');
   if (!deployer) return null;
-  const run = platform.deployments.start({ environment, actor: actorFor(platform, deployer) });
-  return `${deployer.login} deployed ${run.short_sha} to ${environment.name}`;
+  try {
+    const run = platform.deployments.start({ environment, actor: actorFor(deployer) });
+    return `${deployer.login} deployed ${run.short_sha} to ${environment.name}`;
+  } catch (error) {
+    // An environment whose branch is gone simply is not deployed this time.
+    if (error instanceof ApiFailure) return null;
+    throw error;
+  }
 }
 
 function commitPushed(platform: Platform): string | null {
@@ -105,7 +106,7 @@ function commitPushed(platform: Platform): string | null {
   if (!branch || !author) return null;
   pushCommit(
     platform,
-    actorFor(platform, author),
+    actorFor(author),
     repository,
     branch,
     platform.outcomes.pick(COMMIT_MESSAGES),
@@ -123,7 +124,7 @@ function mentionArrives(platform: Platform): string | null {
   if (!colleague) return null;
   addComment(
     platform,
-    actorFor(platform, colleague),
+    actorFor(colleague),
     pr,
     thread,
     `@${user.login} ${platform.outcomes.pick(THREAD_COMMENTS)}`,
