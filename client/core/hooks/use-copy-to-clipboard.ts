@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { copyText } from './bridge-stand-in';
+import { copyText } from '../bridge';
 
 type CopyOutcome = 'idle' | 'copied' | 'failed';
 
