@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge_fuzz_entry.hpp"
 #include "scheme_fuzz_entry.hpp"
 
 namespace {
@@ -16,17 +17,24 @@ std::string read_file(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Every seed and every crash input the fuzzer found stays a regression case here.
-TEST(FuzzCorpus, SchemeInputsAreAnsweredWithoutFault) {
-  const fs::path folder = fs::path(VANTOR_FUZZ_CORPUS) / "scheme";
+template <class Entry>
+std::size_t run_corpus(const char* name, Entry entry) {
   std::size_t inputs = 0;
-  for (const auto& item : fs::directory_iterator(folder)) {
+  for (const auto& item : fs::directory_iterator(fs::path(VANTOR_FUZZ_CORPUS) / name)) {
     const auto data = read_file(item.path());
-    vantor::fuzz::serve_scheme_input(reinterpret_cast<const std::uint8_t*>(data.data()),
-                                     data.size());
+    entry(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
     ++inputs;
   }
-  EXPECT_GT(inputs, 0u);
+  return inputs;
+}
+
+// Every seed and every crash input the fuzzers found stays a regression case here.
+TEST(FuzzCorpus, SchemeInputsAreAnsweredWithoutFault) {
+  EXPECT_GT(run_corpus("scheme", vantor::fuzz::serve_scheme_input), 0u);
+}
+
+TEST(FuzzCorpus, BridgeInputsAreAnsweredWithoutFault) {
+  EXPECT_GT(run_corpus("bridge", vantor::fuzz::parse_bridge_input), 0u);
 }
 
 }  // namespace

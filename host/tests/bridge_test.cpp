@@ -1,0 +1,164 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bridge/command_table.hpp"
+#include "bridge/invocation_key.hpp"
+#include "bridge/request.hpp"
+
+namespace vantor::bridge {
+namespace {
+
+const std::string key = "abcdefghij0123456789";
+const request_expectations expected{key, "tarnhold://localhost"};
+
+std::vector<scheme::header> good_headers() {
+  return {{"Content-Type", "application/json"},
+          {"X-Vantor-Callback", "11"},
+          {"x-vantor-error", "12"},
+          {"X-Vantor-Invoke-Key", key},
+          {"Origin", "tarnhold://localhost"}};
+}
+
+std::vector<scheme::header> without(std::string_view name) {
+  auto headers = good_headers();
+  std::erase_if(headers, [&](const scheme::header& h) { return h.name == name; });
+  return headers;
+}
+
+std::vector<scheme::header> with(std::string_view name, std::string value) {
+  auto headers = without(name);
+  headers.push_back({std::string(name), std::move(value)});
+  return headers;
+}
+
+TEST(InvocationKey, IsTwentyZ85CharactersAndFreshEachTime) {
+  const auto a = generate_invocation_key();
+  const auto b = generate_invocation_key();
+  ASSERT_TRUE(a.ok() && b.ok());
+  EXPECT_EQ(a->size(), 20u);
+  EXPECT_NE(*a, *b);
+  EXPECT_TRUE(keys_equal(*a, *a));
+  EXPECT_FALSE(keys_equal(*a, *b));
+  EXPECT_FALSE(keys_equal(*a, a->substr(0, 19)));
+}
+
+TEST(ParseSchemeRequest, DecodesCommandIdsAndArguments) {
+  const auto call = parse_scheme_request("POST", "/plugin%3Ashell%7Copen", good_headers(),
+                                         to_bytes(R"({"path":"https://x.dev"})"), expected);
+  ASSERT_TRUE(call.ok()) << call.failure().message;
+  EXPECT_EQ(call->command, "plugin:shell|open");
+  EXPECT_EQ(call->callback, 11u);
+  EXPECT_EQ(call->error, 12u);
+  EXPECT_EQ(std::get<nlohmann::json>(call->args).at("path"), "https://x.dev");
+
+  const auto binary = parse_scheme_request(
+      "POST", "/git_write", with("Content-Type", "application/octet-stream"), {1, 2, 3}, expected);
+  ASSERT_TRUE(binary.ok());
+  EXPECT_EQ(std::get<bytes>(binary->args), (bytes{1, 2, 3}));
+}
+
+TEST(ParseSchemeRequest, RefusesBadRequestsBeforeAnyCommandRuns) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  const std::tuple<std::string, std::vector<scheme::header>, std::string, std::string> cases[] = {
+      {"/plugin%3Aapp%7Cversion", without("X-Vantor-Invoke-Key"), "{}",
+       "missing X-Vantor-Invoke-Key header"},
+      {"/plugin%3Aapp%7Cversion", without("Origin"), "{}", "missing Origin header"},
+      {"/plugin%3Aapp%7Cversion", without("X-Vantor-Callback"), "{}",
+       "missing X-Vantor-Callback header"},
+      {"/plugin%3Aapp%7Cversion", without("x-vantor-error"), "{}", "missing X-Vantor-Error header"},
+      {"/plugin%3Aapp%7Cversion", with("X-Vantor-Invoke-Key", "abcdefghij012345678X"), "{}",
+       "invalid invocation key"},
+      {"/plugin%3Aapp%7Cversion", with("Origin", "https://evil.example"), "{}",
+       "origin https://evil.example may not invoke commands"},
+      {"/plugin%3Aapp%7Cversion", with("Origin", "null"), "{}",
+       "origin null may not invoke commands"},
+      {"/plugin%3Aapp%7Cversion", with("X-Vantor-Callback", "-1"), "{}", "invalid callback id"},
+      {"/plugin%3Aapp%7Cversion", with("X-Vantor-Callback", "4294967296"), "{}",
+       "invalid callback id"},
+      {"/", good_headers(), "{}", "invalid command name"},
+      {"/a%20b", good_headers(), "{}", "invalid command name"},
+      {"/plugin%3Aapp%7Cversion", good_headers(), "{not json", "the arguments are not valid JSON"},
+      {"/plugin%3Aapp%7Cversion", good_headers(), deep, "the arguments nest too deeply"},
+  };
+  for (const auto& [path, headers, body, message] : cases) {
+    const auto call = parse_scheme_request("POST", path, headers, to_bytes(body), expected);
+    ASSERT_FALSE(call.ok()) << message;
+    EXPECT_EQ(call.failure().message, message);
+  }
+  EXPECT_FALSE(parse_scheme_request("GET", "/x", good_headers(), {}, expected).ok());
+}
+
+TEST(ParseChannelMessage, NeedsTheKeyAndBothCallbacks) {
+  const auto ok = parse_channel_message(
+      R"({"cmd":"plugin:app|version","callback":1,"error":2,"payload":{},"key":")" + key + "\"}",
+      expected);
+  ASSERT_TRUE(ok.ok());
+  EXPECT_EQ(ok->command, "plugin:app|version");
+  const std::pair<std::string, std::string> refused[] = {
+      {R"({"cmd":"x","callback":1,"error":2})", "missing invocation key"},
+      {R"({"cmd":"x","error":2,"key":"k"})", "missing callback id"},
+      {R"({"cmd":"x","callback":1,"error":2,"key":"wrong"})", "invalid invocation key"},
+      {R"([1,2])", "a bridge message must be a JSON object"},
+  };
+  for (const auto& [text, message] : refused) {
+    const auto call = parse_channel_message(text, expected);
+    ASSERT_FALSE(call.ok()) << text;
+    EXPECT_EQ(call.failure().message, message);
+  }
+}
+
+result<const command_spec*> authorize_text(std::string command, const std::string& args) {
+  return authorize({std::move(command), nlohmann::json::parse(args), 1, 2}, command_table());
+}
+
+TEST(Authorize, AppliesModulesGrantsAndArgumentChecks) {
+  const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+      {{"plugin:nowhere|x", "{}"}, "plugin nowhere not found"},
+      {{"plugin:window", "{}"}, "plugin window not found"},
+      {{"plugin:window|fly", "{}"}, "Command plugin:window|fly not found"},
+      {{"git_status", "{}"}, "Command git_status not found"},
+      {{"plugin:window|set_title", R"({"label":"main","value":"x"})"},
+       "Command plugin:window|set_title not allowed by ACL"},
+      {{"plugin:shell|execute", "{}"}, "Command plugin:shell|execute not allowed by ACL"},
+      {{"plugin:os|hostname", "{}"}, "Command plugin:os|hostname not allowed by ACL"},
+      {{"plugin:clipboard-manager|write_html", "{}"},
+       "Command plugin:clipboard-manager|write_html not allowed by ACL"},
+      {{"plugin:shell|open", "{}"},
+       "invalid args `path` for command `plugin:shell|open`: command plugin:shell|open missing "
+       "required key path"},
+      {{"plugin:shell|open", R"({"path":null})"},
+       "invalid args `path` for command `plugin:shell|open`: command plugin:shell|open missing "
+       "required key path"},
+      {{"plugin:shell|open", R"({"path":42})"},
+       "invalid args `path` for command `plugin:shell|open`: expected a string"},
+      {{"plugin:event|unlisten", R"({"event":"x","eventId":"7"})"},
+       "invalid args `eventId` for command `plugin:event|unlisten`: expected an integer"},
+      {{"plugin:shell|open", "[]"},
+       "invalid args for command `plugin:shell|open`: expected an object"},
+  };
+  for (const auto& [call, message] : cases) {
+    const auto outcome = authorize_text(call.first, call.second);
+    ASSERT_FALSE(outcome.ok()) << call.first;
+    EXPECT_EQ(outcome.failure().message, message);
+  }
+  const auto granted = authorize_text("plugin:shell|open", R"({"path":"https://x.dev"})");
+  ASSERT_TRUE(granted.ok());
+  EXPECT_EQ((*granted)->wire_name, "plugin:shell|open");
+}
+
+TEST(CommandTable, GrantsExactly113CommandsEachWithAHandler) {
+  std::size_t granted = 0;
+  for (const auto& command : command_table()) {
+    if (command.access == grant::granted) {
+      ++granted;
+      EXPECT_NE(command.handler, nullptr) << command.wire_name;
+    }
+    EXPECT_TRUE(command.wire_name.starts_with("plugin:")) << command.wire_name;
+  }
+  EXPECT_EQ(granted, 113u);
+}
+
+}  // namespace
+}  // namespace vantor::bridge
