@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Route, Routes, useLocation } from 'react-router';
 import { notificationStore } from '../../core/notifications';
-import { queryKeys } from '../../core/query/query-keys';
+import { queryKeys } from '../../core/query';
 import type { Notification } from '../../core/records';
 import { uiStore } from '../../core/stores';
 import { ToastProvider } from '../../core/toast';

@@ -11,7 +11,7 @@ import {
   useMarkNotificationRead,
   useNotificationStore,
 } from '../../core/notifications';
-import { itemsOf } from '../../core/query/shared-queries';
+import { itemsOf } from '../../core/query';
 import type { Notification } from '../../core/records';
 import { uiStore } from '../../core/stores';
 import { Button, EmptyState, ErrorState, LoadingState, Separator, Tooltip } from '../components';
@@ -26,7 +26,7 @@ const closePanel = () => uiStore.getState().setNotificationsOpen(false);
  * panel opened is no delivery: the store may have moved on since (live arrivals, read marks).
  */
 function useDeliveredNotifications() {
-  const query = useQuery({ ...notificationsQuery(), select: (page) => itemsOf(page) });
+  const query = useQuery({ ...notificationsQuery(), select: itemsOf });
   const applied = useRef(query.dataUpdatedAt);
   useEffect(() => {
     if (!query.data || query.dataUpdatedAt === applied.current) return;

@@ -1,7 +1,7 @@
 import { QueryClient, type QueryKey } from '@tanstack/react-query';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { notificationStore } from '../../core/notifications';
-import { queryKeys } from '../../core/query/query-keys';
+import { queryKeys } from '../../core/query';
 import type { RealtimeEvent } from '../../core/realtime';
 import type { NotificationKind } from '../../core/vocabulary';
 import { ids, notification, sampleEvents } from '../../test/realtime-fixtures';
