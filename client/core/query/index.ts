@@ -1,3 +1,4 @@
 export * from './query-keys';
 export * from './query-client';
 export * from './shared-queries';
+export * from './shared-hooks';
