@@ -17,12 +17,3 @@ export const faultsSchema = z.object({
 });
 
 export type Faults = z.infer<typeof faultsSchema>;
-
-export const NO_FAULTS: Faults = {
-  latency_ms: 0,
-  error_rate: 0,
-  unauthorized: false,
-  timeout_rate: 0,
-  drop_rate: 0,
-  malformed_rate: 0,
-};

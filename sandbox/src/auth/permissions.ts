@@ -47,7 +47,3 @@ export function hasPermission(role: Role, permission: Permission): boolean {
 export function whatPermissionAllows(permission: Permission): string {
   return PERMISSIONS[permission].allows;
 }
-
-export function outranks(role: Role, other: Role): boolean {
-  return RANK[role] < RANK[other];
-}

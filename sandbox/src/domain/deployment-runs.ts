@@ -1,6 +1,11 @@
 import { randomBytes, randomUUID } from 'node:crypto';
 import { branchNamed, deploymentOf, displayName, isDeploymentActive } from '../data/present';
-import type { DeploymentStatus, EnvironmentStatus, LogLevel } from '../data/records';
+import type {
+  DeploymentProgress,
+  DeploymentStatus,
+  EnvironmentStatus,
+  LogLevel,
+} from '../data/records';
 import type { DeploymentRow, EnvironmentRow, RepositoryRow } from '../data/rows';
 import { ApiFailure } from '../http/api-failure';
 import { deploymentTopics } from './event-topics';
@@ -354,7 +359,7 @@ export class DeploymentRuns {
             ? 100
             : Math.round((done / deployment.steps.length) * 100),
         step,
-      },
+      } satisfies DeploymentProgress,
       ts: this.platform.now().toISOString(),
       topics: deploymentTopics(this.platform.store, deployment),
     });

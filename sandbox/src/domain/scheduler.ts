@@ -32,10 +32,6 @@ export class Scheduler {
     };
   }
 
-  get pending(): number {
-    return this.timers.size;
-  }
-
   cancelAll(): void {
     for (const timer of this.timers) clearTimeout(timer);
     this.timers.clear();

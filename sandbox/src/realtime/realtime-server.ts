@@ -45,10 +45,6 @@ export class RealtimeServer {
     this.heartbeat = setInterval(() => this.checkAlive(), HEARTBEAT_MS);
   }
 
-  get size(): number {
-    return this.connections.size;
-  }
-
   /** Takes over an upgrade request to the realtime path, or refuses it with an HTTP status. */
   handleUpgrade(req: IncomingMessage, socket: Duplex, head: Buffer): void {
     const admission = this.admit(req);

@@ -8,7 +8,7 @@ import {
   reviewOf,
   threadOf,
 } from '../data/present';
-import { MERGE_METHODS, PULL_REQUEST_STATUSES } from '../data/records';
+import { MERGE_METHODS, PULL_REQUEST_STATUSES, type PullRequestFile } from '../data/records';
 import { buildFileDiff, patchOf } from '../diff/diff-generator';
 import type { Platform } from '../domain/platform';
 import {
@@ -90,7 +90,7 @@ export function pullRequestRoutes(platform: Platform): Route[] {
     route('GET', '/pull-requests/:id/files', ({ user, params }) => {
       const pr = access.pullRequest(user, params.id ?? '');
       return ok(
-        store.files.in(pr.id).map((row) => {
+        store.files.in(pr.id).map((row): PullRequestFile => {
           const { diff: _recipe, ...file } = row;
           // Only small diffs carry their raw patch; large ones are read through the diff endpoint.
           const small = row.additions + row.deletions <= 300;

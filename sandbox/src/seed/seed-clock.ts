@@ -11,10 +11,6 @@ export class SeedClock {
     return new Date(this.now - ms).toISOString();
   }
 
-  minutesAgo(minutes: number): string {
-    return this.ago(minutes * MINUTE);
-  }
-
   hoursAgo(hours: number): string {
     return this.ago(hours * HOUR);
   }
