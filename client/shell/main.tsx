@@ -1,20 +1,13 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../assets/styles.css';
-
-function App() {
-  return (
-    <main className="flex h-full items-center justify-center">
-      <h1 className="text-2xl">Vantor Tarnhold</h1>
-    </main>
-  );
-}
+import { App } from './app';
 
 const root = document.getElementById('root');
-if (root) {
-  createRoot(root).render(
-    <StrictMode>
-      <App />
-    </StrictMode>,
-  );
-}
+if (!root) throw new Error('Vantor Tarnhold: #root is missing from index.html');
+
+createRoot(root).render(
+  <StrictMode>
+    <App />
+  </StrictMode>,
+);
