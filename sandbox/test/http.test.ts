@@ -81,6 +81,7 @@ describe('the built client', () => {
     '/assets/..%2f..%2f..%2f..%2fetc%2fpasswd',
     '/%2e%2e/%2e%2e/etc/passwd',
     '/..\\..\\etc\\passwd',
+    '//etc/passwd',
   ])('never serves a file outside the client folder for %s', async (path) => {
     const answer = await sendRaw(path);
     expect(answer.body).not.toContain('root:');

@@ -66,7 +66,7 @@ async function handle(
   req: IncomingMessage,
   res: ServerResponse,
 ): Promise<void> {
-  const url = new URL(req.url ?? '/', 'http://sandbox.invalid');
+  const url = requestUrl(req);
   const path = url.pathname;
   const method = req.method ?? 'GET';
 
@@ -102,6 +102,16 @@ async function handle(
     throw new ApiFailure(405, 'METHOD_NOT_ALLOWED', `Only GET and HEAD are served at ${path}.`);
   }
   await parts.client.serve(req, res, path);
+}
+
+/** The request's address; the target is always read as a path, never as another host. */
+function requestUrl(req: IncomingMessage): URL {
+  const target = req.url ?? '/';
+  try {
+    return new URL(`http://sandbox.invalid${target.startsWith('/') ? target : `/${target}`}`);
+  } catch {
+    throw ApiFailure.badRequest('The request target is not a valid path.');
+  }
 }
 
 /** Applies the configured faults; answers true when the request was taken over by one. */
