@@ -1,5 +1,5 @@
 // Starts a sandbox in this process on a free port and talks to it the way the client does.
-import { mkdtempSync, mkdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createSandbox, type Sandbox } from '../src/sandbox';
@@ -47,8 +47,10 @@ export class Harness {
     return this.sandbox.platform;
   }
 
-  stop(): Promise<void> {
-    return this.sandbox.stop();
+  async stop(): Promise<void> {
+    await this.sandbox.stop();
+    if (this.settings.clientDir.startsWith(tmpdir()))
+      rmSync(this.settings.clientDir, { recursive: true, force: true });
   }
 
   async request<T = unknown>(
