@@ -60,7 +60,8 @@ export function createSandbox(
     const address = server.address() as AddressInfo | null;
     if (!address) return [];
     const port = address.port;
-    const origins = [`http://${settings.host}:${port}`];
+    const host = settings.host.includes(':') ? `[${settings.host}]` : settings.host;
+    const origins = [`http://${host}:${port}`];
     if (settings.host === '127.0.0.1' || settings.host === 'localhost')
       origins.push(`http://127.0.0.1:${port}`, `http://localhost:${port}`);
     return origins;
