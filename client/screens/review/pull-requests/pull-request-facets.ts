@@ -1,0 +1,71 @@
+import { displayName, type PullRequest, type Repository } from '../../../core/records';
+import { labelsOf, reviewersOf } from '../shared/pull-request-parts';
+
+export interface FacetOption {
+  readonly value: string;
+  readonly label: string;
+  readonly hint?: string;
+}
+
+export interface PullRequestFacets {
+  readonly repositories: readonly FacetOption[];
+  readonly authors: readonly FacetOption[];
+  readonly reviewers: readonly FacetOption[];
+  readonly labels: readonly FacetOption[];
+  readonly milestones: readonly FacetOption[];
+}
+
+/** One option per value, the last one seen winning, sorted by label. */
+function facet(options: Iterable<FacetOption>): FacetOption[] {
+  const byValue = new Map<string, FacetOption>();
+  for (const option of options) byValue.set(option.value, option);
+  return [...byValue.values()].sort((a, b) => a.label.localeCompare(b.label));
+}
+
+/** The filter choices that the pull requests offer. */
+export function buildFacets(
+  pullRequests: readonly PullRequest[],
+  repositories: readonly Repository[],
+): PullRequestFacets {
+  const owning = new Set(pullRequests.map((pullRequest) => pullRequest.repository_id));
+  return {
+    repositories: facet(
+      repositories
+        .filter((repository) => owning.has(repository.id))
+        .map((repository) => ({
+          value: repository.id,
+          label: repository.name,
+          hint: repository.full_name,
+        })),
+    ),
+    authors: facet(
+      pullRequests.map(({ author }) => ({ value: author.login, label: displayName(author) })),
+    ),
+    reviewers: facet(
+      pullRequests.flatMap((pullRequest) =>
+        reviewersOf(pullRequest).map(({ user }) => ({
+          value: user.login,
+          label: displayName(user),
+        })),
+      ),
+    ),
+    labels: facet(
+      pullRequests.flatMap((pullRequest) =>
+        labelsOf(pullRequest).map(({ name }) => ({ value: name, label: name })),
+      ),
+    ),
+    milestones: facet(
+      pullRequests.flatMap(({ milestone }) =>
+        milestone ? [{ value: milestone.title, label: milestone.title }] : [],
+      ),
+    ),
+  };
+}
+
+export const NO_FACETS: PullRequestFacets = {
+  repositories: [],
+  authors: [],
+  reviewers: [],
+  labels: [],
+  milestones: [],
+};
