@@ -36,13 +36,14 @@ if [[ $mode == browser ]]; then
   say "Building the client"
   npm run --silent build -w client >/dev/null
   say "Open $address in a browser (Ctrl+C stops the sandbox)"
-  exec npx tsx sandbox/src/main.ts
+  exec node --import tsx sandbox/src/main.ts
 fi
 
 bash scripts/build.sh default
 
 say "Starting the sandbox on 127.0.0.1:$port"
-npx tsx sandbox/src/main.ts &
+# One process, so stopping it stops the sandbox itself rather than a launcher.
+node --import tsx sandbox/src/main.ts &
 sandbox=$!
 trap 'kill $sandbox 2>/dev/null; wait $sandbox 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
