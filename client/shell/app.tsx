@@ -1,19 +1,14 @@
-import { QueryClientProvider } from '@tanstack/react-query';
 import { createBrowserRouter, RouterProvider } from 'react-router';
-import { queryClient } from '../core/query';
-import { WorkspaceResolver } from '../core/workspace';
+import { AppProviders } from './app-providers';
 import { appRoutes } from './app-routes';
-import { SessionEffects } from './session/session-effects';
 
 const router = createBrowserRouter(appRoutes);
 
-/** The providers every screen relies on, the background work of the window, and the routes. */
+/** The client: its providers around the router. */
 export function App() {
   return (
-    <QueryClientProvider client={queryClient}>
-      <SessionEffects />
-      <WorkspaceResolver />
+    <AppProviders>
       <RouterProvider router={router} />
-    </QueryClientProvider>
+    </AppProviders>
   );
 }
