@@ -3,6 +3,7 @@ import { useRef, useState, type FormEvent } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { ApiError } from '../../core/api';
 import { buildSettings } from '../../core/config';
+import { usePaintMark } from '../../core/hooks';
 import { useAuthStore } from '../../core/session';
 import { Button, cx, Input, Label, panelClass } from '../components';
 import { AuthBackdrop } from './auth-backdrop';
@@ -31,6 +32,8 @@ export function LoginPage() {
   const navigate = useNavigate();
   const location = useLocation();
   const testAccount = buildSettings.testAccount;
+  // Start-up is measured to this mark (bench/).
+  usePaintMark('sign-in-painted');
 
   const [values, setValues] = useState<LoginValues>({ email: '', password: '' });
   const [attempted, setAttempted] = useState(false);
