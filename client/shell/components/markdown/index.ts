@@ -1,0 +1,6 @@
+export {
+  Markdown,
+  MarkdownPreview,
+  type MarkdownProps,
+  type MarkdownPreviewProps,
+} from './markdown';
