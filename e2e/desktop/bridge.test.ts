@@ -3,21 +3,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { launchHost, waitFor, type RunningHost } from './support/host';
-
-type Outcome = { ok: true; value: unknown } | { ok: false; error: unknown };
-
-/** Invokes a command through the injected bridge and reports how it settled. */
-const invokeFromPage = `
-  const [command, args, done] = arguments;
-  window.__VANTOR_HOST__.invoke(command, args).then(
-    (value) => done({ ok: true, value }),
-    (error) => done({ ok: false, error: String(error) }),
-  );
-`;
-
-function invoke(host: RunningHost, command: string, args: object = {}): Promise<Outcome> {
-  return host.session.executeAsync<Outcome>(invokeFromPage, [command, args]);
-}
+import { invoke } from './support/page-bridge';
 
 function readLines(path: string): string[] {
   try {

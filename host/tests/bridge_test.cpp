@@ -148,7 +148,52 @@ TEST(Authorize, AppliesModulesGrantsAndArgumentChecks) {
   EXPECT_EQ((*granted)->wire_name, "plugin:shell|open");
 }
 
-TEST(CommandTable, GrantsExactly113CommandsEachWithAHandler) {
+TEST(Authorize, LimitsSecretKeysAndValues) {
+  const std::string key_rule =
+      "a key is a lower-case letter followed by up to 63 lower-case letters, digits, '.', '_' or "
+      "'-'";
+  const std::pair<std::pair<std::string, nlohmann::json>, std::string> refused[] = {
+      {{"plugin:secrets|get", nlohmann::json::object()},
+       "invalid args `key` for command `plugin:secrets|get`: command plugin:secrets|get missing "
+       "required key key"},
+      {{"plugin:secrets|set", {{"key", "session"}}},
+       "invalid args `value` for command `plugin:secrets|set`: command plugin:secrets|set missing "
+       "required key value"},
+      {{"plugin:secrets|set", {{"key", "session"}, {"value", 7}}},
+       "invalid args `value` for command `plugin:secrets|set`: expected a string"},
+      {{"plugin:secrets|delete", {{"key", 1}}},
+       "invalid args `key` for command `plugin:secrets|delete`: expected a string"},
+      {{"plugin:secrets|get", {{"key", ""}}},
+       "invalid args `key` for command `plugin:secrets|get`: " + key_rule},
+      {{"plugin:secrets|set", {{"key", std::string(65, 'a')}, {"value", "v"}}},
+       "invalid args `key` for command `plugin:secrets|set`: " + key_rule},
+      {{"plugin:secrets|set", {{"key", "session"}, {"value", std::string(65537, 'v')}}},
+       "invalid args `value` for command `plugin:secrets|set`: a value holds at most 65536 bytes"},
+  };
+  for (const auto& [call, message] : refused) {
+    const auto outcome = authorize({call.first, call.second, 1, 2}, command_table());
+    ASSERT_FALSE(outcome.ok()) << call.second.dump().substr(0, 80);
+    EXPECT_EQ(outcome.failure().message, message);
+  }
+
+  const std::pair<std::string, bool> keys[] = {
+      {"session", true},     {"a", true},       {"a.b_c-9", true},  {std::string(64, 'k'), true},
+      {"Session", false},    {"9lives", false}, {".hidden", false}, {"a/b", false},
+      {"../session", false}, {"a b", false},    {"clé", false},     {"session\n", false},
+  };
+  for (const auto& [candidate, allowed] : keys) {
+    const auto outcome = authorize({"plugin:secrets|get", nlohmann::json{{"key", candidate}}, 1, 2},
+                                   command_table());
+    EXPECT_EQ(outcome.ok(), allowed) << candidate;
+  }
+  EXPECT_TRUE(
+      authorize({"plugin:secrets|set",
+                 nlohmann::json{{"key", "session"}, {"value", std::string(65536, 'v')}}, 1, 2},
+                command_table())
+          .ok());
+}
+
+TEST(CommandTable, GrantsExactly116CommandsEachWithAHandler) {
   std::size_t granted = 0;
   for (const auto& command : command_table()) {
     if (command.access == grant::granted) {
@@ -157,7 +202,12 @@ TEST(CommandTable, GrantsExactly113CommandsEachWithAHandler) {
     }
     EXPECT_TRUE(command.wire_name.starts_with("plugin:")) << command.wire_name;
   }
-  EXPECT_EQ(granted, 113u);
+  EXPECT_EQ(granted, 116u);
+  for (const auto* name : {"plugin:secrets|get", "plugin:secrets|set", "plugin:secrets|delete"}) {
+    const auto granted_call =
+        authorize({name, nlohmann::json{{"key", "session"}, {"value", ""}}, 1, 2}, command_table());
+    EXPECT_TRUE(granted_call.ok()) << name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
+import { startPrivateBus, type PrivateBus, type SecretService } from './session-bus';
 import { WebDriverSession } from './webdriver';
 
 const repoRoot = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../..');
@@ -61,23 +62,45 @@ export interface RunningHost {
   stop(): Promise<void>;
 }
 
+export interface LaunchOptions {
+  /** What answers the host's credential store; by default nothing, so it keeps a file. */
+  readonly secrets?: SecretService;
+}
+
 /**
  * Starts the test build of the host on its own and attaches WebKitWebDriver to it, so the
- * test sees the real process: its standard output and its exit status.
+ * test sees the real process: its standard output and its exit status. The host gets a
+ * temporary home and a session bus of its own, so it touches nothing of the user's.
  */
-export async function launchHost(env: Record<string, string> = {}): Promise<RunningHost> {
+export async function launchHost(
+  env: Record<string, string> = {},
+  { secrets = 'none' }: LaunchOptions = {},
+): Promise<RunningHost> {
   if (!existsSync(hostBinary)) {
     throw new Error(`no host test build at ${hostBinary}; run cmake --build --preset test`);
   }
   const inspectorPort = await freePort();
   const driverPort = await freePort();
   const home = mkdtempSync(join(tmpdir(), 'vantor-desktop-'));
+  let bus: PrivateBus;
+  try {
+    bus = await startPrivateBus(home, secrets);
+  } catch (error) {
+    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    throw error;
+  }
   let stdout = '';
   const host: ChildProcess = spawn(hostBinary, ['--automation'], {
     env: {
       ...process.env,
       WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+      HOME: home,
       XDG_DATA_HOME: join(home, 'data'),
+      XDG_CACHE_HOME: join(home, 'cache'),
+      XDG_CONFIG_HOME: join(home, 'config'),
+      DBUS_SESSION_BUS_ADDRESS: bus.address,
+      // The engine's processes outlive the host by a moment; keep them from writing a cache then.
+      MESA_SHADER_CACHE_DISABLE: 'true',
       NO_COLOR: '1',
       ...env,
     },
@@ -93,7 +116,8 @@ export async function launchHost(env: Record<string, string> = {}): Promise<Runn
     driver?.kill();
     if (host.exitCode === null && host.signalCode === null) host.kill();
     await exited;
-    rmSync(home, { recursive: true, force: true });
+    await bus.stop();
+    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
     await waitFor('the host inspector server', () => accepts(inspectorPort));

@@ -82,6 +82,11 @@ export class WebDriverSession {
     return this.command('POST', `/element/${element[ELEMENT_KEY]}/click`, {});
   }
 
+  /** Types into the element with real key events, as a user would. */
+  type(element: ElementRef, text: string): Promise<null> {
+    return this.command('POST', `/element/${element[ELEMENT_KEY]}/value`, { text });
+  }
+
   async pointer(actions: PointerAction[]): Promise<void> {
     await this.command('POST', '/actions', {
       actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modules/handlers.hpp"
+#include "secrets/secret_rules.hpp"
 
 namespace vantor::bridge {
 namespace {
@@ -33,8 +34,11 @@ constexpr std::array unlisten{arg_spec{"event", string, required},
                               arg_spec{"eventId", integer, required}};
 constexpr std::array exit{arg_spec{"code", integer, required}};
 constexpr std::array open{arg_spec{"path", string, required}, arg_spec{"with", string, optional}};
+constexpr std::array secret_key{arg_spec{"key", string, required, &secrets::key_problem}};
+constexpr std::array secret_entry{arg_spec{"key", string, required, &secrets::key_problem},
+                                  arg_spec{"value", string, required, &secrets::value_problem}};
 
-// The grant table of the window "main" is the `access` column: 113 commands granted, the
+// The grant table of the window "main" is the `access` column: 116 commands granted, the
 // known rest refused. Commands that no screen uses answer "not supported on this platform".
 const command_spec table[] = {
     {"plugin:app|bundle_type", none, &modules::unsupported, runs_on::worker, grant::granted},
@@ -113,6 +117,10 @@ const command_spec table[] = {
     {"plugin:process|exit", exit, &modules::process_exit, runs_on::ui, grant::granted},
     {"plugin:process|restart", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:resources|close", none, &modules::unsupported, runs_on::worker, grant::granted},
+    {"plugin:secrets|delete", secret_key, &modules::secrets_delete, runs_on::worker,
+     grant::granted},
+    {"plugin:secrets|get", secret_key, &modules::secrets_get, runs_on::worker, grant::granted},
+    {"plugin:secrets|set", secret_entry, &modules::secrets_set, runs_on::worker, grant::granted},
     {"plugin:shell|execute", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:shell|kill", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:shell|open", open, &modules::shell_open, runs_on::ui, grant::granted},
@@ -307,6 +315,10 @@ result<const command_spec*> authorize(const invocation& call,
       }
     } else if (!has_kind(*value, spec.kind)) {
       return invalid_args(name, spec.name, "expected " + std::string(kind_name(spec.kind)));
+    } else if (spec.check != nullptr && value->is_string()) {
+      if (auto problem = spec.check(value->get_ref<const std::string&>())) {
+        return invalid_args(name, spec.name, *problem);
+      }
     }
   }
   return &*it;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -20,10 +22,14 @@ enum class need { required, optional };
 enum class grant { refused, granted };
 enum class runs_on { worker, ui };
 
+// What is wrong with a text argument's value, or nullopt when it is acceptable.
+using text_check = std::optional<std::string> (*)(std::string_view text);
+
 struct arg_spec {
   std::string_view name;
   json_kind kind;
   need presence;
+  text_check check = nullptr;  // string arguments only
 };
 
 // The one answer to a command call: a JSON value or an error.

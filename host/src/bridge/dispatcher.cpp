@@ -17,6 +17,8 @@ int status_of(errc code) {
       return 404;
     case errc::unsupported:
       return 501;
+    case errc::unavailable:
+      return 503;
     default:
       return 500;
   }

@@ -15,6 +15,7 @@ enum class errc {
   corrupt_data,
   io,
   engine,
+  unavailable,  // a service the host relies on cannot be reached or used now
   internal,
 };
 

@@ -35,6 +35,11 @@ void event_listen(bridge::command_call call);
 void event_unlisten(bridge::command_call call);
 
 void process_exit(bridge::command_call call);
+
+void secrets_get(bridge::command_call call);
+void secrets_set(bridge::command_call call);
+void secrets_delete(bridge::command_call call);
+
 void shell_open(bridge::command_call call);
 
 void window_close(bridge::command_call call);

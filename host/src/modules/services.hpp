@@ -10,6 +10,7 @@
 #include "platform/app.hpp"
 #include "platform/facts.hpp"
 #include "platform/window.hpp"
+#include "secrets/secret_vault.hpp"
 
 namespace vantor::modules {
 
@@ -18,6 +19,7 @@ struct services {
   platform::app& app;
   platform::window& window;
   bridge::event_registry& events;
+  secrets::secret_vault& secrets;
   platform::os_facts facts;
   std::string engine_version;
   std::string window_label;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vantor::platform {
 
@@ -17,5 +19,8 @@ struct os_facts {
 };
 
 os_facts read_os_facts();
+
+// The folder for this user's data of the application `app_id`.
+std::filesystem::path app_data_folder(std::string_view app_id);
 
 }  // namespace vantor::platform

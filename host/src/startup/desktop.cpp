@@ -12,11 +12,15 @@
 #include "log/logger.hpp"
 #include "modules/services.hpp"
 #include "platform/app.hpp"
+#include "platform/credential_store.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/facts.hpp"
 #include "platform/shell.hpp"
 #include "platform/web_view.hpp"
 #include "platform/window.hpp"
 #include "scheme/app_scheme.hpp"
+#include "secrets/fallback_store.hpp"
+#include "secrets/secret_vault.hpp"
 #include "startup/build_config.hpp"
 #include "startup/navigation_policy.hpp"
 #include "startup/product.hpp"
@@ -26,6 +30,8 @@ namespace {
 
 constexpr std::string_view scheme_target = "vantor_tarnhold_desktop::scheme";
 constexpr std::string_view message_channel_name = "vantorIpc";
+// Holds the app's secrets only where the system's credential store cannot be reached.
+constexpr std::string_view secrets_file_name = "secrets.json";
 
 // Test builds can leave the bridge scheme out, to exercise the message-channel fallback.
 bool bridge_scheme_blocked_for_test() {
@@ -87,6 +93,10 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
     return app.failure();
   }
   platform::app& loop = **app;
+  // Before the workers, which may still hand it requests while they stop.
+  secrets::secret_vault vault(std::make_unique<secrets::fallback_store>(
+      platform::make_system_credential_store({product.identifier, product.name}),
+      platform::app_data_folder(product.identifier) / secrets_file_name));
   worker_pool workers(2);
 
   auto window = platform::make_window(loop, context.window);
@@ -101,6 +111,7 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
       .app = loop,
       .window = **window,
       .events = events,
+      .secrets = vault,
       .facts = inputs.facts,
       .engine_version = platform::engine_version(),
       .window_label = context.window.label,

@@ -32,4 +32,9 @@ os_facts read_os_facts() {
   return facts;
 }
 
+// $XDG_DATA_HOME/{app id}, else ~/.local/share/{app id}: the engine keeps its data there too.
+std::filesystem::path app_data_folder(std::string_view app_id) {
+  return std::filesystem::path(g_get_user_data_dir()) / app_id;
+}
+
 }  // namespace vantor::platform
