@@ -1,11 +1,6 @@
 import { expect, test } from '@playwright/test';
-import {
-  resetSandbox,
-  seededUser,
-  setFaults,
-  signInWithPassword,
-  storedSession,
-} from '../support/sandbox';
+import { resetSandbox, setFaults, signInWithPassword, storedSession } from '../support/sandbox';
+import { accountButton, organizationSwitcher } from '../support/shell';
 
 test.beforeEach(async ({ request }) => {
   await resetSandbox(request);
@@ -19,11 +14,12 @@ test('signs in with the password and out again', async ({ page }) => {
 
   await signInWithPassword(page);
 
-  await expect(page.getByRole('heading', { name: seededUser.name })).toBeVisible();
-  await expect(page.getByText('Organization: Brindlecove')).toBeVisible();
+  await expect(accountButton(page)).toBeVisible();
+  await expect(organizationSwitcher(page)).toBeVisible();
   await expect(page).toHaveURL(/\/$/);
 
-  await page.getByRole('button', { name: 'Sign out' }).click();
+  await accountButton(page).click();
+  await page.getByRole('menuitem', { name: 'Sign out' }).click();
   await expect(page).toHaveURL(/\/login$/);
   await expect(page.getByRole('button', { name: 'Sign in' })).toBeVisible();
   expect(await storedSession(page)).toMatchObject({ accessToken: null, refreshToken: null });
@@ -46,10 +42,10 @@ test('a stored session comes back after a reload, and the sign-in returns to whe
   await expect(page).toHaveURL(/\/login$/);
   await signInWithPassword(page);
   await expect(page).toHaveURL(/\/deployments\?environment=e1$/);
-  await expect(page.getByRole('heading', { name: seededUser.name })).toBeVisible();
+  await expect(accountButton(page)).toBeVisible();
 
   await page.reload();
-  await expect(page.getByRole('heading', { name: seededUser.name })).toBeVisible();
+  await expect(accountButton(page)).toBeVisible();
   await expect(page).toHaveURL(/\/deployments\?environment=e1$/);
 });
 
@@ -60,7 +56,7 @@ test('a session the server refuses, whose refresh fails too, ends at the sign-in
   await page.goto('/login');
   await signInWithPassword(page);
   // Once the workspace is resolved, no request of the signed-in window is left in flight.
-  await expect(page.getByText('Organization: Brindlecove')).toBeVisible();
+  await expect(organizationSwitcher(page)).toBeVisible();
 
   await setFaults(request, { unauthorized: true });
   const refreshes: string[] = [];
@@ -86,7 +82,7 @@ test('a restore that cannot reach the API gives way to the sign-in at once and k
 }) => {
   await page.goto('/login');
   await signInWithPassword(page);
-  await expect(page.getByText('Organization: Brindlecove')).toBeVisible();
+  await expect(organizationSwitcher(page)).toBeVisible();
   const stored = await storedSession(page);
 
   await page.route('**/api/v1/users/me', (route) => route.abort('internetdisconnected'));
@@ -107,7 +103,7 @@ test('signs in with GitHub through the consent page', async ({ page, context }) 
   await consent.getByRole('button', { name: 'Authorize' }).click();
 
   await expect(consent).toHaveURL(/\/$/);
-  await expect(consent.getByRole('heading', { name: seededUser.name })).toBeVisible();
+  await expect(accountButton(consent)).toBeVisible();
   expect(await storedSession(consent)).toMatchObject({ accessToken: expect.any(String) });
 });
 
