@@ -15,10 +15,14 @@ export interface PullRequestFacets {
   readonly milestones: readonly FacetOption[];
 }
 
-/** One option per value, the last one seen winning, sorted by label. */
+/** One option per value, the last one seen winning, sorted by label; blank values cannot be chosen. */
 function facet(options: Iterable<FacetOption>): FacetOption[] {
   const byValue = new Map<string, FacetOption>();
-  for (const option of options) byValue.set(option.value, option);
+  for (const option of options) {
+    if (typeof option.value === 'string' && option.value.trim() !== '') {
+      byValue.set(option.value, option);
+    }
+  }
   return [...byValue.values()].sort((a, b) => a.label.localeCompare(b.label));
 }
 

@@ -1,15 +1,97 @@
-import { Construction } from 'lucide-react';
-import { EmptyState, PageHeader } from '../../../shell/components';
+import { useQueryClient } from '@tanstack/react-query';
+import { useMemo } from 'react';
+import { formatCount } from '../../../core/format';
+import { queryKeys } from '../../../core/query';
+import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
+import { useWorkspaceStore } from '../../../core/workspace';
+import { useAllRepositories } from '../shared/api/get-all-repositories';
+import { usePullRequestRowActions } from '../shared/api/use-pull-request-row-actions';
+import { usePullRequestFacetSource, usePullRequests } from './api/get-pull-requests';
+import { buildFacets, NO_FACETS } from './pull-request-facets';
+import { PullRequestFilterBar } from './pull-request-filter-bar';
+import { clearNarrowing, DEFAULT_FILTERS } from './pull-request-filters';
+import { PullRequestList } from './pull-request-list';
+import { buildListView } from './pull-request-list-model';
+import { useAddressFilters } from './use-address-filters';
 
-/** Stands in for the pull request list until it is built. */
+/** Changes made elsewhere in the selected project refresh the list. */
+function useListRealtime() {
+  const queryClient = useQueryClient();
+  const projectId = useWorkspaceStore((state) => state.projectId);
+  useRealtimeTopics(projectId ? [topicOf('project', projectId)] : [], (event) => {
+    if (
+      event.event === REALTIME_EVENTS.pullRequestUpdated ||
+      event.event === REALTIME_EVENTS.reviewUpdated
+    ) {
+      void queryClient.invalidateQueries({ queryKey: queryKeys.pullRequests.all });
+    }
+  });
+}
+
+/** Every pull request the user can see, filtered through the address. */
 export function PullRequestsPage() {
+  const [filters, changeFilters] = useAddressFilters();
+
+  const list = usePullRequests(filters);
+  const facetSource = usePullRequestFacetSource();
+  const repositories = useAllRepositories();
+  const actions = usePullRequestRowActions();
+  useListRealtime();
+
+  const repositoryItems = repositories.data?.items;
+  const repositoryNames = useMemo(
+    () => new Map((repositoryItems ?? []).map((repository) => [repository.id, repository.name])),
+    [repositoryItems],
+  );
+  const { label, milestone, status, sort, groupByRepository, repositoryId } = filters;
+  const view = useMemo(
+    () =>
+      list.data
+        ? buildListView(
+            list.data.items,
+            { ...DEFAULT_FILTERS, label, milestone, status, sort, groupByRepository, repositoryId },
+            repositoryNames,
+          )
+        : null,
+    [list.data, label, milestone, status, sort, groupByRepository, repositoryId, repositoryNames],
+  );
+  const facets = useMemo(
+    () =>
+      facetSource.data ? buildFacets(facetSource.data.items, repositoryItems ?? []) : NO_FACETS,
+    [facetSource.data, repositoryItems],
+  );
+
+  const total = list.data?.total;
+  const showTotal =
+    view !== null && !list.isFetching && typeof total === 'number' && total !== view.shown;
+
   return (
-    <div className="flex flex-col gap-4">
-      <PageHeader title="Pull Requests" />
-      <EmptyState
-        icon={<Construction />}
-        title="Coming soon"
-        description="It will list the pull requests of the project with their status, checks and reviewers."
+    <div className="flex h-[calc(100vh-var(--spacing-titlebar))] min-h-0 flex-col">
+      <header className="flex items-center gap-2.5 px-4 pt-4 pb-3">
+        <h1 className="text-xl font-semibold text-fg-strong">Pull Requests</h1>
+        <span className="rounded-full bg-surface-2 px-2 text-sm leading-5 text-fg-2 tabular-nums">
+          {view === null ? '—' : formatCount(view.shown)}
+        </span>
+        {showTotal && <span className="text-sm text-fg-3">of {formatCount(total)}</span>}
+      </header>
+      <PullRequestFilterBar
+        filters={filters}
+        facets={facets}
+        counts={view?.counts ?? null}
+        refreshing={list.isFetching}
+        onChange={(changes) => changeFilters((current) => ({ ...current, ...changes }))}
+        // Typing replaces the entry: Back skips the half-typed texts.
+        onSearch={(q) => changeFilters((current) => ({ ...current, q }), { replace: true })}
+        onClear={() => changeFilters(clearNarrowing)}
+      />
+      <PullRequestList
+        rows={view?.rows ?? null}
+        error={list.error}
+        fetching={list.isFetching}
+        filters={filters}
+        actions={actions}
+        onRetry={() => void list.refetch()}
+        onResetFilters={() => changeFilters(() => DEFAULT_FILTERS)}
       />
     </div>
   );
