@@ -1,10 +1,11 @@
 // What the app scheme adds to the one Brotli decode it cannot avoid: each iteration serves
 // every document of the embedded table, once through the scheme handler and once as a bare
-// decode into a buffer of the right size.
+// one-shot decode into a new buffer of the right size.
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,18 +96,19 @@ void serve_every_document(benchmark::State& state) {
 }
 
 void decode_every_document(benchmark::State& state) {
-  auto buffers = decoded_documents();
+  const auto& documents = decoded_documents();
   for (auto _ : state) {
     std::size_t index = 0;
     for (const auto& entry : embedded_assets().entries()) {
-      auto& out = buffers[index++];
-      std::size_t size = out.size();
+      std::size_t size = documents[index++].size();
+      // A new buffer each time, as every answer needs its own; but of the right size at once.
+      auto out = std::make_unique_for_overwrite<std::uint8_t[]>(size);
       if (BrotliDecoderDecompress(entry.compressed.size(), entry.compressed.data(), &size,
-                                  out.data()) != BROTLI_DECODER_RESULT_SUCCESS) {
+                                  out.get()) != BROTLI_DECODER_RESULT_SUCCESS) {
         state.SkipWithError("a document could not be decoded");
         return;
       }
-      benchmark::DoNotOptimize(out.data());
+      benchmark::DoNotOptimize(out.get());
     }
   }
   state.SetBytesProcessed(state.iterations() * decoded_total());
