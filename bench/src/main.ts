@@ -1,0 +1,98 @@
+// Measures the app against baselines run alongside it and writes a dated result to
+// bench/results. bench/run.sh builds what is measured, provides the display and starts this.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchAppWindow } from './app-window';
+import { measureAssetServing } from './asset-serving';
+import { measureBundle } from './bundle';
+import { launchChromiumWindow } from './chromium-window';
+import { measureListRows } from './list-rows';
+import { describeMachine } from './machine';
+import { measureMemory } from './memory';
+import { measureRealtimeLoad } from './realtime-load';
+import { checkBudgets, summary, type BenchResults, type Failed } from './report';
+import { startSandbox } from './sandbox';
+import { measureStartUp } from './start-up';
+
+function setting(name: string): string {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: start the benchmarks with bash bench/run.sh`);
+  return value;
+}
+
+const settings = {
+  port: Number(setting('BENCH_PORT')),
+  clientDir: setting('BENCH_CLIENT_DIR'),
+  manifest: setting('BENCH_MANIFEST'),
+  hostBinary: setting('BENCH_HOST_BINARY'),
+  schemeBench: setting('BENCH_SCHEME_BENCH'),
+  resultsDir: setting('BENCH_RESULTS_DIR'),
+  starts: Number(process.env.BENCH_STARTS ?? '5'),
+};
+
+const log = (line: string) => console.log(`    ${line}`);
+
+/** Runs one measurement; a failure is recorded in its place and the others still run. */
+async function attempt<T>(name: string, measure: () => Promise<T> | T): Promise<T | Failed> {
+  console.log(`==> ${name}`);
+  try {
+    return await measure();
+  } catch (error) {
+    const message = error instanceof Error ? error.message : String(error);
+    log(`failed: ${message}`);
+    return { failed: message };
+  }
+}
+
+function revision(): string {
+  const git = (...args: string[]) => execFileSync('git', args, { encoding: 'utf8' }).trim();
+  const commit = git('rev-parse', '--short=12', 'HEAD');
+  return git('status', '--porcelain', '--untracked-files=no') === ''
+    ? commit
+    : `${commit} with uncommitted changes`;
+}
+
+const date = new Date();
+const machine = describeMachine();
+const bench = await startSandbox(settings.port, settings.clientDir);
+let results: BenchResults;
+try {
+  const launchers = {
+    app: () => launchAppWindow(settings.hostBinary),
+    chromium: () => Promise.resolve(launchChromiumWindow(`${bench.origin}/`)),
+  };
+  const assetServing = await attempt('Asset serving', () =>
+    measureAssetServing(settings.schemeBench),
+  );
+  const startUp = await attempt('Start-up', () => measureStartUp(launchers, settings.starts, log));
+  const memory = await attempt('Memory', () => measureMemory(launchers, bench.account));
+  const bundle = await attempt('Bundle', () =>
+    measureBundle(bench.origin, settings.clientDir, settings.manifest, bench.account),
+  );
+  const listRows = await attempt('Pull request list with 1,000 rows', () =>
+    measureListRows(bench.origin, bench.account),
+  );
+  const realtimeLoad = await attempt('Realtime load', () =>
+    measureRealtimeLoad(bench.origin, bench.account, bench.sandbox.platform, bench.userId),
+  );
+  const measurements = { startUp, memory, assetServing, bundle, listRows, realtimeLoad };
+  results = {
+    date: date.toISOString(),
+    revision: revision(),
+    machine,
+    budgets: checkBudgets(measurements),
+    ...measurements,
+  };
+} finally {
+  await bench.sandbox.stop();
+}
+
+const stamp = date.toISOString().slice(0, 16).replace('T', '-').replace(':', '');
+mkdirSync(settings.resultsDir, { recursive: true });
+const base = join(settings.resultsDir, stamp);
+writeFileSync(`${base}.json`, `${JSON.stringify(results, null, 2)}\n`);
+const text = summary(results);
+writeFileSync(`${base}.txt`, text);
+console.log(`\n${text}\nWritten to ${base}.json and ${base}.txt`);
+process.exit(0);

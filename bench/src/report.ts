@@ -1,0 +1,178 @@
+import type { AssetServingResult } from './asset-serving';
+import type { BundleResult } from './bundle';
+import type { ListRowsResult } from './list-rows';
+import type { Machine } from './machine';
+import type { MemoryResult } from './memory';
+import type { RealtimeLoadResult } from './realtime-load';
+import type { StartUpResult } from './start-up';
+
+/** A measurement that could not be made, and why. */
+export interface Failed {
+  failed: string;
+}
+
+export interface Measurements {
+  startUp: StartUpResult | Failed;
+  memory: MemoryResult | Failed;
+  assetServing: AssetServingResult | Failed;
+  bundle: BundleResult | Failed;
+  listRows: ListRowsResult | Failed;
+  realtimeLoad: RealtimeLoadResult | Failed;
+}
+
+export interface BudgetCheck {
+  measure: string;
+  budget: string;
+  value: string;
+  verdict: 'pass' | 'short' | 'not measured';
+}
+
+export interface BenchResults extends Measurements {
+  date: string;
+  /** The commit measured, and whether the working tree differed from it. */
+  revision: string;
+  machine: Machine;
+  budgets: BudgetCheck[];
+}
+
+const SIGN_IN_SCRIPT_BUDGET_BYTES = 150_000;
+
+const isFailed = (value: object): value is Failed => 'failed' in value;
+const kB = (bytes: number) => `${(bytes / 1000).toFixed(1)} KB`;
+const MiB = (kiB: number) => `${(kiB / 1024).toFixed(1)} MiB`;
+
+function check<T extends object>(
+  measure: string,
+  budget: string,
+  result: T | Failed,
+  read: (value: T) => { value: string; pass: boolean } | null,
+): BudgetCheck {
+  const outcome = isFailed(result) ? null : read(result);
+  if (!outcome) return { measure, budget, value: '—', verdict: 'not measured' };
+  return { measure, budget, value: outcome.value, verdict: outcome.pass ? 'pass' : 'short' };
+}
+
+/** The budgets, each reported as met or short; a missed budget fails nothing. */
+export function checkBudgets(results: Measurements): BudgetCheck[] {
+  return [
+    check('Start-up to sign-in, app / Chromium', '≤ 1.0', results.startUp, (r) => ({
+      value: r.ratio.toFixed(2),
+      pass: r.ratio <= 1,
+    })),
+    check('Memory (PSS), app / Chromium', '≤ 0.5', results.memory, (r) => ({
+      value: r.ratio.toFixed(2),
+      pass: r.ratio <= 0.5,
+    })),
+    check('Asset serving, scheme / bare decode', '≤ 1.25', results.assetServing, (r) => ({
+      value: r.ratio.toFixed(2),
+      pass: r.ratio <= 1.25,
+    })),
+    check('Sign-in screen JavaScript (Brotli)', '≤ 150 KB', results.bundle, (r) => ({
+      value: kB(r.signIn.jsBrotliBytes),
+      pass: r.signIn.jsBrotliBytes <= SIGN_IN_SCRIPT_BUDGET_BYTES,
+    })),
+    check('Longest task under realtime load', '≤ 50 ms', results.realtimeLoad, (r) => ({
+      value: r.longestTaskMs === null ? 'none of 50 ms or more' : `${r.longestTaskMs} ms`,
+      pass: r.longestTaskMs === null || r.longestTaskMs <= 50,
+    })),
+    check('Fetches per invalidated key per burst', '≤ 1', results.realtimeLoad, (r) => {
+      const top = r.worst[0];
+      const value = top ? `${top.perSecond} (${top.address})` : '0';
+      return { value, pass: r.fetchesWithinBudget };
+    }),
+  ];
+}
+
+function startUpLines(r: StartUpResult): string[] {
+  return [
+    `Start-up (median of ${r.runs} starts each, process start to first paint):`,
+    `  sign-in screen: app ${r.app.medianSignInMs} ms, Chromium ${r.chromium.medianSignInMs} ms, ratio ${r.ratio}`,
+    `  first contentful paint: app ${r.app.medianFirstContentfulPaintMs} ms, Chromium ${r.chromium.medianFirstContentfulPaintMs} ms, ratio ${r.firstContentfulPaintRatio}`,
+  ];
+}
+
+function memoryLines(r: MemoryResult): string[] {
+  const processes = (list: { name: string; pssKiB: number }[]) =>
+    list.map((p) => `${p.name} ${MiB(p.pssKiB)}`).join(', ');
+  return [
+    `Memory (PSS of the whole process tree), on ${r.app.screen.path}:`,
+    `  app ${MiB(r.app.totalKiB)}: ${processes(r.app.processes)}`,
+    `  Chromium ${MiB(r.chromium.totalKiB)}: ${processes(r.chromium.processes)}`,
+    `  ratio ${r.ratio}`,
+  ];
+}
+
+function bundleLines(r: BundleResult): string[] {
+  const files = (loaded: BundleResult['signIn']) =>
+    `JavaScript ${kB(loaded.jsBrotliBytes)} (${kB(loaded.jsRawBytes)} raw), CSS ${kB(loaded.cssBrotliBytes)} (${kB(loaded.cssRawBytes)} raw), ${loaded.files.length} files`;
+  const lazy = r.largestLazyChunk;
+  return [
+    'Bundle (Brotli as the host stores it, files Chromium requested):',
+    `  sign-in screen: ${files(r.signIn)}`,
+    `  up to the list (${r.listScreen}): ${files(r.pullRequestList)}`,
+    lazy
+      ? `  largest of ${r.lazyChunks} lazy chunks: ${lazy.file} ${kB(lazy.brotliBytes)} (${kB(lazy.rawBytes)} raw)`
+      : '  no lazy chunks',
+  ];
+}
+
+function listLines(r: ListRowsResult): string[] {
+  if ('skipped' in r) return [`Pull request list with 1,000 rows: not measured, ${r.skipped}`];
+  const one = (render: typeof r.thousand) =>
+    `${render.toFirstRenderMs} ms from the ${render.from} to painted rows, ${render.rowsInList} rows in the list, ${render.rowsDrawn} drawn, longest task ${render.longestTaskMs === null ? 'under 50 ms' : `${render.longestTaskMs} ms`}`;
+  return [
+    `Pull request list in Chromium (median of ${r.runs} runs each):`,
+    `  1,000 rows: ${one(r.thousand)}`,
+    `  100 rows: ${one(r.hundred)}`,
+    `  ratio 1,000 / 100: ${r.ratio}`,
+  ];
+}
+
+function realtimeLines(r: RealtimeLoadResult): string[] {
+  const fetches = r.worst
+    .slice(0, 5)
+    .map(
+      (w) =>
+        `  ${w.address}: at most ${w.perSecond} fetches in one second (one round: ${w.oneRound})`,
+    );
+  const absorbed =
+    r.absorbedInMs === null
+      ? `only ${r.messagesReceived} taken in within a minute after the load`
+      : `all taken in ${r.absorbedInMs} ms after the load began`;
+  return [
+    `Realtime load in Chromium on ${r.screen}:`,
+    `  ${r.eventsSent} events over 10 s, ${absorbed}`,
+    `  longest task ${r.longestTaskMs === null ? 'under 50 ms' : `${r.longestTaskMs} ms`} (${r.longTasks} of 50 ms or more)`,
+    ...(fetches.length > 0 ? fetches : ['  no fetches during the load']),
+  ];
+}
+
+/** The short text summary written beside the JSON. */
+export function summary(results: BenchResults): string {
+  const m = results.machine;
+  const section = <T extends object>(
+    name: string,
+    result: T | Failed,
+    lines: (r: T) => string[],
+  ) => (isFailed(result) ? [`${name}: not measured, ${result.failed}`] : lines(result));
+  const width = Math.max(...results.budgets.map((b) => b.measure.length));
+  return [
+    `Vantor Tarnhold benchmarks, ${results.date}, revision ${results.revision}`,
+    `${m.cpu}, ${m.cores} cores, ${m.memoryMiB} MiB, ${m.kernel}, ${m.system}`,
+    `WebKitGTK ${m.webkitgtk}, Chromium ${m.chromium}, Node ${m.node}, load average ${m.loadAverage.join(' ')}`,
+    '',
+    ...results.budgets.map(
+      (b) => `${b.measure.padEnd(width)}  ${b.value.padEnd(10)} budget ${b.budget}: ${b.verdict}`,
+    ),
+    '',
+    ...section('Start-up', results.startUp, startUpLines),
+    ...section('Memory', results.memory, memoryLines),
+    ...section('Asset serving', results.assetServing, (r) => [
+      `Asset serving: ${r.documents} documents per pass, scheme ${r.serveMs} ms, bare decode ${r.decodeMs} ms (median CPU time of ${r.repetitions}), ratio ${r.ratio}`,
+    ]),
+    ...section('Bundle', results.bundle, bundleLines),
+    ...section('Pull request list', results.listRows, listLines),
+    ...section('Realtime load', results.realtimeLoad, realtimeLines),
+    '',
+  ].join('\n');
+}
