@@ -4,7 +4,7 @@ import { defineConfig } from '@playwright/test';
 const port = Number(process.env.E2E_SANDBOX_PORT ?? 8790);
 // The client is built for the API address of this run's sandbox, into its own folder, so the
 // tests never depend on how client/dist was last built.
-const clientDir = fileURLToPath(new URL('../build/e2e-client', import.meta.url));
+const clientDir = fileURLToPath(new URL(`../build/e2e-client-${port}`, import.meta.url));
 
 export default defineConfig({
   testDir: './browser',
