@@ -1,19 +1,9 @@
-export const TOPIC_KINDS = [
-  'project',
-  'deployment',
-  'pull_request',
-  'environment',
-  'repository',
-  'user',
-  'organization',
-] as const;
-export type TopicKind = (typeof TOPIC_KINDS)[number];
+// The topic vocabulary is the client's: the two sides must never disagree on it.
+import { TOPIC_KINDS, type TopicKind } from '../../../client/core/realtime/topics';
+
+export { TOPIC_KINDS, topicOf, type TopicKind } from '../../../client/core/realtime/topics';
 
 const TOPIC = new RegExp(`^(${TOPIC_KINDS.join('|')}):([0-9a-fA-F-]{36})$`);
-
-export function topicOf(kind: TopicKind, id: string): string {
-  return `${kind}:${id}`;
-}
 
 /** The kind and id of a topic text, or null when it is not one. */
 export function parseTopic(text: string): { kind: TopicKind; id: string } | null {
