@@ -95,4 +95,7 @@ writeFileSync(`${base}.json`, `${JSON.stringify(results, null, 2)}\n`);
 const text = summary(results);
 writeFileSync(`${base}.txt`, text);
 console.log(`\n${text}\nWritten to ${base}.json and ${base}.txt`);
-process.exit(0);
+const failed = Object.values(results).some(
+  (value) => typeof value === 'object' && 'failed' in value,
+);
+process.exit(failed ? 1 : 0);

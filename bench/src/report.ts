@@ -88,6 +88,11 @@ function startUpLines(r: StartUpResult): string[] {
     `Start-up (median of ${r.runs} starts each, process start to first paint):`,
     `  sign-in screen: app ${r.app.medianSignInMs} ms, Chromium ${r.chromium.medianSignInMs} ms, ratio ${r.ratio}`,
     `  first contentful paint: app ${r.app.medianFirstContentfulPaintMs} ms, Chromium ${r.chromium.medianFirstContentfulPaintMs} ms, ratio ${r.firstContentfulPaintRatio}`,
+    ...(r.app.disturbed + r.chromium.disturbed > 0
+      ? [
+          `  sign-in came after automation began to attach in ${r.app.disturbed} app and ${r.chromium.disturbed} Chromium starts`,
+        ]
+      : []),
   ];
 }
 

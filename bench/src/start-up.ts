@@ -7,7 +7,7 @@ import { sleepUntil } from './wait';
  * Nothing attaches to a window until this long after its start, so automation never competes
  * with the start-up it measures; the page keeps its marks until they are read.
  */
-const HANDS_OFF_MS = 6_000;
+const HANDS_OFF_MS = 10_000;
 
 export interface EngineStartUp {
   /** Process start to the sign-in screen's first paint, one value per run. */
@@ -16,6 +16,8 @@ export interface EngineStartUp {
   firstContentfulPaintMs: number[];
   medianSignInMs: number;
   medianFirstContentfulPaintMs: number;
+  /** Starts whose sign-in screen came only after automation had begun to attach. */
+  disturbed: number;
 }
 
 export interface StartUpResult {
@@ -31,6 +33,7 @@ async function oneStart(launch: () => Promise<LaunchedWindow>) {
   const window = await launch();
   try {
     await sleepUntil(window.process.startedAt + HANDS_OFF_MS);
+    const attachedFrom = Date.now();
     const marks = await waitForSignInScreen(await window.attach());
     if (marks.signInPainted === null || marks.firstContentfulPaint === null) {
       throw new Error(`the ${window.engine} page reported no first contentful paint`);
@@ -38,6 +41,7 @@ async function oneStart(launch: () => Promise<LaunchedWindow>) {
     return {
       signIn: marks.signInPainted - window.process.startedAt,
       firstPaint: marks.firstContentfulPaint - window.process.startedAt,
+      disturbed: marks.signInPainted > attachedFrom,
     };
   } finally {
     await window.close();
@@ -53,7 +57,7 @@ export async function measureStartUp(
   runs: number,
   log: (line: string) => void,
 ): Promise<StartUpResult> {
-  const collected: Record<Engine, { signIn: number; firstPaint: number }[]> = {
+  const collected: Record<Engine, Awaited<ReturnType<typeof oneStart>>[]> = {
     app: [],
     chromium: [],
   };
@@ -73,6 +77,7 @@ export async function measureStartUp(
       firstContentfulPaintMs,
       medianSignInMs: median(signInMs),
       medianFirstContentfulPaintMs: median(firstContentfulPaintMs),
+      disturbed: collected[engine].filter((times) => times.disturbed).length,
     };
   };
   const app = summarise('app');
