@@ -33,8 +33,8 @@ export const PullRequestsPage = screen(
   (module) => module.PullRequestsPage,
 );
 export const PullRequestPage = screen(
-  () => import('../screens/review/pull-request/pull-request-page'),
-  (module) => module.PullRequestPage,
+  () => import('../screens/review/pull-request-detail/pull-request-detail-page'),
+  (module) => module.PullRequestDetailPage,
 );
 export const IssuesPage = screen(
   () => import('../screens/catalog/issues/issues-page'),

@@ -7,8 +7,8 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-  Tooltip,
 } from '../../../shell/components';
+import { ReasonTooltip } from '../shared/reason-tooltip';
 import type { FacetOption } from './pull-request-facets';
 
 /** The select entry that stands for "no filter". */
@@ -49,22 +49,19 @@ export function OptionFilter({
 
   if (shown.length === 0) {
     return (
-      <Tooltip content={emptyTooltip}>
-        {/* A disabled button takes no pointer events; the wrapper keeps the tooltip reachable. */}
-        <span tabIndex={0} className="inline-flex rounded-md">
-          <Button
-            id={id}
-            size="sm"
-            disabled
-            aria-label={label}
-            rightIcon={<ChevronDown className="size-3.5" />}
-            style={{ width }}
-            className="justify-between font-normal text-fg-muted"
-          >
-            {placeholder}
-          </Button>
-        </span>
-      </Tooltip>
+      <ReasonTooltip reason={emptyTooltip}>
+        <Button
+          id={id}
+          size="sm"
+          disabled
+          aria-label={label}
+          rightIcon={<ChevronDown className="size-3.5" />}
+          style={{ width }}
+          className="justify-between font-normal text-fg-muted"
+        >
+          {placeholder}
+        </Button>
+      </ReasonTooltip>
     );
   }
 

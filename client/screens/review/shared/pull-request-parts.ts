@@ -2,7 +2,8 @@ import type { Label, PullRequest, ReviewRequest } from '../../../core/records';
 
 // Answers are not validated: a pull request without its lists must still show, not break.
 
-function listOrEmpty<T>(value: readonly T[]): readonly T[] {
+/** The list, or an empty one when the answer holds something else. */
+export function listOrEmpty<T>(value: readonly T[]): readonly T[] {
   const checked: unknown = value;
   return Array.isArray(checked) ? value : [];
 }

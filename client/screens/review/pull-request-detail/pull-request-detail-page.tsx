@@ -1,0 +1,218 @@
+import { CircleCheck, CircleX, LoaderCircle, PanelRightOpen } from 'lucide-react';
+import { useEffect, useState } from 'react';
+import { useParams, useSearchParams } from 'react-router';
+import { DetailsPanel } from '../../../core/details-panel';
+import { formatCount } from '../../../core/format';
+import { useMediaQuery } from '../../../core/hooks';
+import type { PullRequest, Repository } from '../../../core/records';
+import { uiStore, useUiStore } from '../../../core/stores';
+import type { MergeMethod } from '../../../core/vocabulary';
+import { useWorkspaceStore } from '../../../core/workspace';
+import {
+  ErrorState,
+  IconButton,
+  Tabs,
+  TabsContent,
+  TabsList,
+  TabsTrigger,
+  Tooltip,
+} from '../../../shell/components';
+import { usePullRequest } from './api/get-pull-request';
+import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
+import { ComingSoonPanel } from './coming-soon-panel';
+import type { DetailDialog } from './detail-dialogs';
+import { useDetailRealtime } from './detail-realtime';
+import { DetailSkeleton } from './detail-skeleton';
+import { DEFAULT_TAB, DETAIL_TABS, readTab, type DetailTab } from './detail-tabs';
+import { MergeDialog } from './dialogs/merge-dialog';
+import { RequestReviewDialog } from './dialogs/request-review-dialog';
+import { VerdictDialog } from './dialogs/verdict-dialog';
+import { DetailHeader } from './header/detail-header';
+import { mergeState } from './merge-rules';
+import { OverviewTab } from './overview/overview-tab';
+import { DetailsRail } from './rail/details-rail';
+import { ReviewsTab } from './reviews/reviews-tab';
+
+/** The page fills the work area; its tab bodies scroll on their own. */
+const PAGE_HEIGHT = 'h-[calc(100vh-var(--spacing-titlebar)-2rem)]';
+
+function tabCount(pullRequest: PullRequest, tab: DetailTab): number | null {
+  switch (tab) {
+    case 'files':
+      return pullRequest.changed_files;
+    case 'commits':
+      return pullRequest.commits_count;
+    case 'checks':
+      return pullRequest.checks_summary?.failure > 0 ? pullRequest.checks_summary.failure : null;
+    case 'reviews':
+      return pullRequest.reviews_count;
+    case 'deployments':
+      return pullRequest.deployments_count;
+    case 'overview':
+      return null;
+  }
+}
+
+function ChecksMark({ pullRequest }: { pullRequest: PullRequest }) {
+  const checks = pullRequest.checks_summary;
+  if (checks?.failure > 0) return <CircleX aria-label="Checks failing" className="text-danger" />;
+  if (checks?.pending > 0) {
+    return <LoaderCircle aria-label="Checks running" className="animate-spin text-info" />;
+  }
+  return <CircleCheck aria-label="Checks passed" className="text-success" />;
+}
+
+/** One pull request: header, sections and the details rail. */
+export function PullRequestDetailPage() {
+  const { prId = '' } = useParams();
+  const [searchParams, setSearchParams] = useSearchParams();
+  const tab = readTab(searchParams.get('tab'));
+  const selectTab = (next: string) =>
+    setSearchParams(
+      (current) => {
+        const params = new URLSearchParams(current);
+        if (next === DEFAULT_TAB) params.delete('tab');
+        else params.set('tab', next);
+        return params;
+      },
+      { replace: true },
+    );
+
+  const query = usePullRequest(prId);
+  const pullRequest = query.data;
+  const project = useProject(pullRequest?.project_id);
+  const repository = useRepository(pullRequest?.repository_id);
+  const branches = useRepositoryBranches(pullRequest?.repository_id);
+  useDetailRealtime(prId);
+  useVisitRepository(repository.data);
+
+  const railOpen = useUiStore((state) => state.railOpen);
+  const wide = useMediaQuery('(min-width: 1024px)');
+  const [dialog, setDialog] = useState<DetailDialog | null>(null);
+  const [strategy, setStrategy] = useState<MergeMethod>('merge');
+
+  if (pullRequest === undefined) {
+    return (
+      <div className="px-2 py-1">
+        {query.isError ? (
+          <ErrorState
+            title="This pull request could not be opened"
+            error={query.error}
+            onRetry={() => void query.refetch()}
+          />
+        ) : (
+          <DetailSkeleton />
+        )}
+      </div>
+    );
+  }
+
+  const state = mergeState(pullRequest, branches.data);
+  const closeDialog = () => setDialog(null);
+  const requestReview = () => setDialog({ kind: 'request-review' });
+
+  return (
+    <div className={`flex ${PAGE_HEIGHT} min-h-0 gap-2`}>
+      <div className="flex min-w-0 flex-1 flex-col gap-3 px-2 pt-1">
+        {/* Keyed by the pull request: moving to another one closes the editor. */}
+        <DetailHeader
+          key={pullRequest.id}
+          pullRequest={pullRequest}
+          project={project.data}
+          repository={repository.data}
+          openDialog={setDialog}
+        />
+        <Tabs value={tab} onValueChange={selectTab} className="flex min-h-0 flex-1 flex-col">
+          <TabsList aria-label="Pull request sections">
+            {DETAIL_TABS.map(({ id, label }) => {
+              const count = tabCount(pullRequest, id);
+              return (
+                <TabsTrigger
+                  key={id}
+                  value={id}
+                  count={count === null ? undefined : formatCount(count)}
+                  indicator={id === 'checks' ? <ChecksMark pullRequest={pullRequest} /> : undefined}
+                >
+                  {label}
+                </TabsTrigger>
+              );
+            })}
+          </TabsList>
+          <div className="min-h-0 flex-1 overflow-y-auto py-4">
+            <TabsContent value="overview">
+              <OverviewTab
+                pullRequest={pullRequest}
+                repository={repository.data}
+                branches={branches.data ?? null}
+                mergeState={state}
+                strategy={strategy}
+                onStrategyChange={setStrategy}
+                descriptionInRail={wide && railOpen}
+              />
+            </TabsContent>
+            <TabsContent value="files">
+              <ComingSoonPanel section="Changed files" />
+            </TabsContent>
+            <TabsContent value="commits">
+              <ComingSoonPanel section="Commits" />
+            </TabsContent>
+            <TabsContent value="checks">
+              <ComingSoonPanel section="Checks" />
+            </TabsContent>
+            <TabsContent value="reviews">
+              <ReviewsTab pullRequest={pullRequest} onRequestReview={requestReview} />
+            </TabsContent>
+            <TabsContent value="deployments">
+              <ComingSoonPanel section="Deployments" />
+            </TabsContent>
+          </div>
+        </Tabs>
+      </div>
+      {wide &&
+        (railOpen ? (
+          <DetailsPanel label="Pull request details">
+            <DetailsRail pullRequest={pullRequest} onRequestReview={requestReview} />
+          </DetailsPanel>
+        ) : (
+          <div className="flex w-10 shrink-0 flex-col items-center pt-1">
+            <Tooltip content="Show details rail" side="left">
+              <IconButton
+                label="Show details rail"
+                title={undefined}
+                icon={<PanelRightOpen />}
+                variant="secondary"
+                onClick={() => uiStore.getState().toggleRail()}
+              />
+            </Tooltip>
+          </div>
+        ))}
+      <MergeDialog
+        pullRequest={pullRequest}
+        state={state}
+        open={dialog?.kind === 'merge'}
+        onOpenChange={(open) => !open && closeDialog()}
+      />
+      <VerdictDialog
+        pullRequest={pullRequest}
+        verdict={dialog?.kind === 'verdict' ? dialog.verdict : null}
+        onClose={closeDialog}
+      />
+      <RequestReviewDialog
+        pullRequest={pullRequest}
+        open={dialog?.kind === 'request-review'}
+        onOpenChange={(open) => !open && closeDialog()}
+      />
+    </div>
+  );
+}
+
+/** Opening a pull request counts as a visit to its repository. */
+function useVisitRepository(repository: Repository | undefined) {
+  const visitRepository = useWorkspaceStore((state) => state.visitRepository);
+  const { id, name, full_name: fullName, project_id: projectId } = repository ?? {};
+  useEffect(() => {
+    if (id && name !== undefined && fullName !== undefined && projectId) {
+      visitRepository({ id, name, fullName, projectId });
+    }
+  }, [id, name, fullName, projectId, visitRepository]);
+}

@@ -1,0 +1,42 @@
+import { ReviewState, type Tone } from '../../../core/vocabulary';
+import { Badge, cx, StatusDot, toneTextClass } from '../../../shell/components';
+
+const indicatorTones: Readonly<Record<string, Tone>> = {
+  pending: 'muted',
+  commented: 'warning',
+  approved: 'success',
+  changes_requested: 'danger',
+  dismissed: 'muted',
+};
+
+const badgeTones: Readonly<Record<string, Tone>> = {
+  pending: 'neutral',
+  commented: 'accent',
+  approved: 'success',
+  changes_requested: 'danger',
+  dismissed: 'neutral',
+};
+
+const toneOf = (table: Readonly<Record<string, Tone>>, state: string): Tone =>
+  (Object.hasOwn(table, state) && table[state]) || 'neutral';
+
+/** A reviewer's state as coloured text; a review in progress has a pulsing dot. */
+export function ReviewStateIndicator({ state, className }: { state: string; className?: string }) {
+  const tone = toneOf(indicatorTones, state);
+  return (
+    <span
+      className={cx(
+        'inline-flex shrink-0 items-center gap-1.5 text-sm font-medium',
+        toneTextClass(tone),
+        className,
+      )}
+    >
+      {state === 'commented' && <StatusDot tone={tone} size="xs" pulse />}
+      {ReviewState.label(state) ?? state}
+    </span>
+  );
+}
+
+export function ReviewStateBadge({ state }: { state: string }) {
+  return <Badge tone={toneOf(badgeTones, state)}>{ReviewState.label(state) ?? state}</Badge>;
+}
