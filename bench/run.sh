@@ -48,6 +48,7 @@ cleanup() {
     rm -f "$pid_file"
   fi
   for pid in "${own_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [[ -z ${bus_home:-} ]] || rm -rf "$bus_home"
 }
 trap cleanup EXIT
 
@@ -65,11 +66,16 @@ for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; do
 [[ -e /tmp/.X11-unix/X$display ]] || die "Xvfb did not start on :$display"
 export DISPLAY=":$display"
 
-# A session bus of our own, so the engines start no bus that outlives the run.
+# A session bus of our own. What it starts on demand (the keyring the app asks for its secrets)
+# gets a home folder of the run and no display: nothing of the user's is touched, and no desktop
+# portal starts on this bare session, where one would hold up Chromium's first request.
+bus_home=$(mktemp -d /tmp/vantor-bench-bus-XXXXXX)
 {
   read -r DBUS_SESSION_BUS_ADDRESS
   read -r bus_pid
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+} < <(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$bus_home" XDG_DATA_HOME="$bus_home/data" \
+  XDG_CONFIG_HOME="$bus_home/config" XDG_CACHE_HOME="$bus_home/cache" \
+  dbus-daemon --session --fork --print-address=1 --print-pid=1)
 own_pids+=("$bus_pid")
 export DBUS_SESSION_BUS_ADDRESS
 

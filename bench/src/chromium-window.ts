@@ -64,11 +64,20 @@ export function launchChromiumWindow(url: string): LaunchedWindow {
   };
 }
 
-/** Chromium under Playwright, for what is measured in Chromium alone. */
-export function launchChromium(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: CHROMIUM_BINARY,
-    args: CHROMIUM_FLAGS,
-    headless: false,
-  });
+/** Chromium under Playwright, for what is measured in Chromium alone; its home goes with it. */
+export async function launchChromium(): Promise<Browser> {
+  const home = freshHome('chromium');
+  try {
+    const browser = await chromium.launch({
+      executablePath: CHROMIUM_BINARY,
+      args: CHROMIUM_FLAGS,
+      headless: false,
+      env: { ...process.env, ...home.env },
+    });
+    browser.once('disconnected', () => home.remove());
+    return browser;
+  } catch (error) {
+    home.remove();
+    throw error;
+  }
 }

@@ -55,6 +55,8 @@ export interface ScreenState {
   heading: string;
   /** Rows of the pull request list on screen. */
   listRows: number;
+  /** The start of the page's text, for saying what is on screen. */
+  text: string;
 }
 
 export const readScreenState = `
@@ -62,4 +64,5 @@ export const readScreenState = `
     path: location.pathname,
     heading: document.querySelector('h1')?.textContent?.trim() ?? '',
     listRows: document.querySelectorAll(${JSON.stringify(LIST_ROW_SELECTOR)}).length,
+    text: document.body.innerText.slice(0, 80).replace(/\\s+/g, ' ').trim(),
   };`;

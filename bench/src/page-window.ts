@@ -30,13 +30,23 @@ export interface LaunchedWindow {
 
 export const PULL_REQUEST_LIST_PATH = '/pull-requests';
 
-export function waitForSignInScreen(page: PageWindow, timeoutMs = 30_000): Promise<StartUpMarks> {
-  return pollUntil(
-    'the sign-in screen',
-    () => page.run<StartUpMarks>(readStartUpMarks),
-    (marks) => marks.signInPainted !== null,
-    timeoutMs,
-  );
+export async function waitForSignInScreen(
+  page: PageWindow,
+  timeoutMs = 30_000,
+): Promise<StartUpMarks> {
+  try {
+    return await pollUntil(
+      'the sign-in screen',
+      () => page.run<StartUpMarks>(readStartUpMarks),
+      (marks) => marks.signInPainted !== null,
+      timeoutMs,
+    );
+  } catch (error) {
+    const state = await page.run<ScreenState>(readScreenState).catch(() => null);
+    const shown = state ? `${state.path} "${state.text}"` : 'nothing that could be read';
+    const why = error instanceof Error ? error.message : String(error);
+    throw new Error(`${why}; on screen: ${shown}`, { cause: error });
+  }
 }
 
 /**

@@ -34,7 +34,9 @@ async function oneStart(launch: () => Promise<LaunchedWindow>) {
   try {
     await sleepUntil(window.process.startedAt + HANDS_OFF_MS);
     const attachedFrom = Date.now();
-    const marks = await waitForSignInScreen(await window.attach());
+    const marks = await waitForSignInScreen(await window.attach()).catch((error: Error) => {
+      throw new Error(`${window.engine}: ${error.message}`, { cause: error });
+    });
     if (marks.signInPainted === null || marks.firstContentfulPaint === null) {
       throw new Error(`the ${window.engine} page reported no first contentful paint`);
     }
