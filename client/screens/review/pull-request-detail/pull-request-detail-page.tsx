@@ -9,6 +9,7 @@ import { uiStore, useUiStore } from '../../../core/stores';
 import type { MergeMethod } from '../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
+  cx,
   ErrorState,
   IconButton,
   Tabs,
@@ -17,6 +18,7 @@ import {
   TabsTrigger,
   Tooltip,
 } from '../../../shell/components';
+import { FULL_PAGE_HEIGHT } from '../shared/page-height';
 import { usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { ComingSoonPanel } from './coming-soon-panel';
@@ -32,9 +34,6 @@ import { mergeState } from './merge-rules';
 import { OverviewTab } from './overview/overview-tab';
 import { DetailsRail } from './rail/details-rail';
 import { ReviewsTab } from './reviews/reviews-tab';
-
-/** The page fills the work area; its tab bodies scroll on their own. */
-const PAGE_HEIGHT = 'h-[calc(100vh-var(--spacing-titlebar)-2rem)]';
 
 function tabCount(pullRequest: PullRequest, tab: DetailTab): number | null {
   switch (tab) {
@@ -112,7 +111,7 @@ export function PullRequestDetailPage() {
   const requestReview = () => setDialog({ kind: 'request-review' });
 
   return (
-    <div className={`flex ${PAGE_HEIGHT} min-h-0 gap-2`}>
+    <div className={cx('flex min-h-0 gap-2', FULL_PAGE_HEIGHT)}>
       <div className="flex min-w-0 flex-1 flex-col gap-3 px-2 pt-1">
         {/* Keyed by the pull request: moving to another one closes the editor. */}
         <DetailHeader

@@ -1,4 +1,4 @@
-import { GitBranch, GitPullRequest, TriangleAlert } from 'lucide-react';
+import { GitBranch, GitPullRequest, Plus, TriangleAlert } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
 import { ApiError } from '../../../core/api';
 import { formatCount } from '../../../core/format';
@@ -46,6 +46,7 @@ export interface PullRequestListProps {
   actions: PullRequestRowActions;
   onRetry: () => void;
   onResetFilters: () => void;
+  onCreate: () => void;
 }
 
 export function PullRequestList({
@@ -56,6 +57,7 @@ export function PullRequestList({
   actions,
   onRetry,
   onResetFilters,
+  onCreate,
 }: PullRequestListProps) {
   const list = useRef<VirtualListHandle>(null);
   const grouped = rows !== null && filters.groupByRepository;
@@ -85,7 +87,7 @@ export function PullRequestList({
         overscan={8}
         label="Pull request rows"
         className="h-full"
-        empty={<ListEmptyState filters={filters} onReset={onResetFilters} />}
+        empty={<ListEmptyState filters={filters} onReset={onResetFilters} onCreate={onCreate} />}
         renderItem={(row) =>
           row.kind === 'header' ? (
             <GroupHeader row={row} />
@@ -120,9 +122,11 @@ export function PullRequestList({
 function ListEmptyState({
   filters,
   onReset,
+  onCreate,
 }: {
   filters: PullRequestFilters;
   onReset: () => void;
+  onCreate: () => void;
 }) {
   const { title, description, offerClear } = emptyListText(filters);
   return (
@@ -130,7 +134,14 @@ function ListEmptyState({
       icon={<GitPullRequest />}
       title={title}
       description={description}
-      action={offerClear && <Button onClick={onReset}>Clear filters</Button>}
+      action={
+        <div className="flex gap-2">
+          {offerClear && <Button onClick={onReset}>Clear filters</Button>}
+          <Button variant="primary" leftIcon={<Plus className="size-3.5" />} onClick={onCreate}>
+            New pull request
+          </Button>
+        </div>
+      }
     />
   );
 }

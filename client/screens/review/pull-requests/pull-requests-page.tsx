@@ -1,9 +1,15 @@
 import { useQueryClient } from '@tanstack/react-query';
-import { useMemo } from 'react';
+import { Plus } from 'lucide-react';
+import { useMemo, useState } from 'react';
 import { formatCount } from '../../../core/format';
 import { queryKeys } from '../../../core/query';
 import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
+import { useShortcut } from '../../../core/shortcuts';
 import { useWorkspaceStore } from '../../../core/workspace';
+import { Button, cx, Tooltip } from '../../../shell/components';
+import { CreatePullRequestDialog } from '../create-pull-request/create-pull-request-dialog';
+import { FULL_PAGE_HEIGHT } from '../shared/page-height';
+import { distinctLabels } from '../shared/pull-request-parts';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
 import { usePullRequestRowActions } from '../shared/api/use-pull-request-row-actions';
 import { usePullRequestFacetSource, usePullRequests } from './api/get-pull-requests';
@@ -61,18 +67,36 @@ export function PullRequestsPage() {
     [facetSource.data, repositoryItems],
   );
 
+  const labelOptions = useMemo(
+    () => distinctLabels(facetSource.data?.items ?? []),
+    [facetSource.data],
+  );
+  const [creating, setCreating] = useState(false);
+  useShortcut('c', () => setCreating(true));
+
   const total = list.data?.total;
   const showTotal =
     view !== null && !list.isFetching && typeof total === 'number' && total !== view.shown;
 
   return (
-    <div className="flex h-[calc(100vh-var(--spacing-titlebar))] min-h-0 flex-col">
-      <header className="flex items-center gap-2.5 px-4 pt-4 pb-3">
+    <div className={cx('flex min-h-0 flex-col', FULL_PAGE_HEIGHT)}>
+      <header className="flex items-center gap-2.5 px-4 pt-1 pb-3">
         <h1 className="text-xl font-semibold text-fg-strong">Pull Requests</h1>
         <span className="rounded-full bg-surface-2 px-2 text-sm leading-5 text-fg-2 tabular-nums">
           {view === null ? '—' : formatCount(view.shown)}
         </span>
         {showTotal && <span className="text-sm text-fg-3">of {formatCount(total)}</span>}
+        <Tooltip content="New pull request" shortcut="C">
+          <Button
+            variant="primary"
+            size="sm"
+            leftIcon={<Plus className="size-3.5" />}
+            onClick={() => setCreating(true)}
+            className="ml-auto"
+          >
+            New pull request
+          </Button>
+        </Tooltip>
       </header>
       <PullRequestFilterBar
         filters={filters}
@@ -92,6 +116,13 @@ export function PullRequestsPage() {
         actions={actions}
         onRetry={() => void list.refetch()}
         onResetFilters={() => changeFilters(() => DEFAULT_FILTERS)}
+        onCreate={() => setCreating(true)}
+      />
+      <CreatePullRequestDialog
+        open={creating}
+        onOpenChange={setCreating}
+        defaultRepositoryId={filters.repositoryId}
+        labelOptions={labelOptions}
       />
     </div>
   );
