@@ -49,7 +49,7 @@ ctest_run() {
 # Static checks first: they are quick and say the most about a broken tree.
 check "eslint" npx eslint . --max-warnings 0
 check "prettier" npx prettier --check . --log-level warn
-check "typescript" npx tsc -b client sandbox e2e scripts
+check "typescript" npx tsc -b client sandbox e2e scripts bench
 check "clang-format" bash -c 'git ls-files -z "host/*.cpp" "host/*.hpp" | xargs -0 -r clang-format --dry-run -Werror'
 
 if check "build" bash scripts/build.sh test; then
