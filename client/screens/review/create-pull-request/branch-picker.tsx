@@ -8,7 +8,9 @@ import {
   SelectTrigger,
   SelectValue,
   Skeleton,
+  cx,
 } from '../../../shell/components';
+import { OVER_DIALOG } from '../shared/over-dialog';
 import { ReasonTooltip } from '../shared/reason-tooltip';
 
 export interface BranchPickerProps {
@@ -36,12 +38,12 @@ export function BranchPicker({
   if (loading) return <Skeleton className="h-8! flex-1" />;
   if (branches === null) {
     return (
-      <ReasonTooltip reason="Select a repository first.">
+      <ReasonTooltip reason="Select a repository first." className="w-full" inDialog>
         <Button
           id={id}
           disabled
           leftIcon={<GitBranch className="size-3.5" />}
-          className="w-full justify-start font-normal"
+          className="w-full justify-start! font-normal"
         >
           {label}
         </Button>
@@ -59,7 +61,7 @@ export function BranchPicker({
       >
         <SelectValue placeholder={label} />
       </SelectTrigger>
-      <SelectContent className="max-h-64">
+      <SelectContent className={cx('max-h-64', OVER_DIALOG)}>
         {branches
           .filter((branch) => typeof branch.name === 'string' && branch.name !== '')
           .map((branch) => (

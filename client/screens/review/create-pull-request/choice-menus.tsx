@@ -11,7 +11,9 @@ import {
   DropdownTrigger,
   Skeleton,
   Tag,
+  cx,
 } from '../../../shell/components';
+import { OVER_DIALOG } from '../shared/over-dialog';
 import { ReasonTooltip } from '../shared/reason-tooltip';
 import { RemovableChip } from './removable-chip';
 
@@ -35,18 +37,20 @@ export function ReviewerChoice({
     <div className="flex flex-col gap-2">
       <ReasonTooltip
         reason={people.length === 0 ? 'No organization members are available to review.' : null}
+        className="w-full"
+        inDialog
       >
         <DropdownMenu>
           <DropdownTrigger asChild>
             <Button
               disabled={people.length === 0}
               rightIcon={<ChevronDown className="size-3.5" />}
-              className="w-full justify-between font-normal"
+              className="w-full justify-between! font-normal"
             >
               {chosen.length === 0 ? 'Request reviewers' : countLabel(chosen.length, 'reviewer')}
             </Button>
           </DropdownTrigger>
-          <DropdownContent align="start" className="max-h-72 overflow-y-auto">
+          <DropdownContent align="start" className={cx('max-h-72 overflow-y-auto', OVER_DIALOG)}>
             <DropdownLabel>People in this organization</DropdownLabel>
             {people.map((person) => (
               <DropdownCheckboxItem
@@ -109,12 +113,12 @@ export function LabelChoice({
             <Button
               disabled={options.length === 0}
               rightIcon={<ChevronDown className="size-3.5" />}
-              className="w-full justify-between font-normal"
+              className="w-full justify-between! font-normal"
             >
               {chosen.length === 0 ? 'Add labels' : countLabel(chosen.length, 'label')}
             </Button>
           </DropdownTrigger>
-          <DropdownContent align="start" className="max-h-72 overflow-y-auto">
+          <DropdownContent align="start" className={cx('max-h-72 overflow-y-auto', OVER_DIALOG)}>
             <DropdownLabel>Labels in use</DropdownLabel>
             {options.map((label) => (
               <DropdownCheckboxItem

@@ -1,5 +1,6 @@
 import type { ReactElement } from 'react';
-import { Tooltip } from '../../../shell/components';
+import { cx, Tooltip } from '../../../shell/components';
+import { OVER_DIALOG } from './over-dialog';
 
 /**
  * Explains why the control inside cannot act. A disabled control takes no pointer or focus, so
@@ -7,19 +8,27 @@ import { Tooltip } from '../../../shell/components';
  */
 export function ReasonTooltip({
   reason,
+  className,
+  inDialog = false,
   children,
 }: {
   /** Null when the control can act. */
   reason: string | null;
+  /** Classes of the wrapper, such as its width. */
+  className?: string;
+  inDialog?: boolean;
   children: ReactElement;
 }) {
   if (reason === null) return children;
   return (
-    <Tooltip content={reason}>
+    <Tooltip content={reason} className={inDialog ? OVER_DIALOG : undefined}>
       <span
         tabIndex={0}
         aria-label={reason}
-        className="inline-flex rounded-md outline-none focus-visible:ring-2 focus-visible:ring-accent"
+        className={cx(
+          'inline-flex rounded-md outline-none focus-visible:ring-2 focus-visible:ring-accent',
+          className,
+        )}
       >
         {children}
       </span>
