@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
+import { renderScreen } from '../test/render-with-toasts';
 import { pullRequest } from '../test/pull-request-fixtures';
 import { PullRequestsPage } from './pull-requests-page';
 
@@ -114,5 +115,32 @@ describe('PullRequestsPage', () => {
       .map((row) => row.textContent);
     expect(rows[0]).toMatch(/^atlas2/);
     expect(rows[3]).toMatch(/^beacon1/);
+  });
+
+  it('changes a status from the row menu, says so and loads the list again', async () => {
+    const user = userEvent.setup();
+    let answered = 0;
+    const seen = stubApi({
+      'GET /pull-requests': () => {
+        answered += 1;
+        return page(items);
+      },
+      'GET /repositories': () => page([]),
+      [`PATCH /pull-requests/${items[1]?.id}`]: () => ({ status: 200, body: items[1] }),
+    });
+    renderScreen(<PullRequestsPage />, { initialPath: '/pull-requests' });
+    await screen.findByRole('link', { name: 'Tidy the docs' });
+    const before = answered;
+    await user.click(
+      screen.getByRole('button', { name: `Actions for pull request #${items[1]?.number}` }),
+    );
+    await user.click(await screen.findByRole('menuitem', { name: 'Close pull request' }));
+
+    const toast = await screen.findByText(`#${items[1]?.number} updated — Tidy the docs`);
+    expect(toast).toBeInTheDocument();
+    expect(
+      seen.filter((request) => request.method === 'PATCH').map((request) => request.body),
+    ).toEqual([{ status: 'closed' }]);
+    await waitFor(() => expect(answered).toBeGreaterThan(before));
   });
 });
