@@ -122,10 +122,16 @@ export interface PullRequestListView {
   readonly shown: number;
 }
 
+/** The filters applied here; the others went to the server. */
+export type ClientFilters = Pick<
+  PullRequestFilters,
+  'label' | 'milestone' | 'status' | 'sort' | 'groupByRepository' | 'repositoryId'
+>;
+
 /** Everything the list derives from one answer and the filters, in the order it applies them. */
 export function buildListView(
   pullRequests: readonly PullRequest[],
-  filters: PullRequestFilters,
+  filters: ClientFilters,
   repositoryNames: ReadonlyMap<Uuid, string>,
 ): PullRequestListView {
   const kept = applyClientFilters(pullRequests, filters);

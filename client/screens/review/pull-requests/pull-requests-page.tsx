@@ -55,7 +55,7 @@ export function PullRequestsPage() {
       list.data
         ? buildListView(
             list.data.items,
-            { ...DEFAULT_FILTERS, label, milestone, status, sort, groupByRepository, repositoryId },
+            { label, milestone, status, sort, groupByRepository, repositoryId },
             repositoryNames,
           )
         : null,

@@ -47,8 +47,9 @@ export function hostedPullRequestUrl(
   repository: Pick<Repository, 'clone_url'> | undefined,
   number: number,
 ): string | null {
-  if (!repository?.clone_url) return null;
-  return `${repository.clone_url.replace(/\.git$/, '')}/pull/${number}`;
+  const base = repository?.clone_url?.replace(/\.git$/, '');
+  // Only a web address is handed to the system; a clone address over SSH has no page to open.
+  return base && /^https?:\/\/\S/i.test(base) ? `${base}/pull/${number}` : null;
 }
 
 /** "Request Review" and the menu of everything else that acts on the pull request. */

@@ -10,6 +10,7 @@ import {
   buttonVariants,
   cx,
   ExternalLink,
+  isExternalAddress,
   RelativeTime,
   Skeleton,
   Tag,
@@ -163,6 +164,8 @@ function DeploymentRailPanel({ pullRequest }: { pullRequest: PullRequest }) {
     const newest = [...deployments.data].sort(
       (a, b) => timeOf(b.created_at) - timeOf(a.created_at) || 0,
     )[0];
+    // Only a web address is opened; anything else the server sends is shown as text.
+    const url = newest?.url && isExternalAddress(newest.url) ? newest.url : null;
     body = newest ? (
       <div className="flex flex-col gap-2">
         <div className="flex items-center gap-2">
@@ -178,18 +181,21 @@ function DeploymentRailPanel({ pullRequest }: { pullRequest: PullRequest }) {
             <Badge tone="neutral">Not live</Badge>
           )}
         </div>
-        {newest.url ? (
-          <ExternalLink href={newest.url} className="truncate text-sm" />
+        {url ? (
+          <ExternalLink href={url} className="truncate text-sm" />
         ) : (
           <RailNote>This environment has no public URL.</RailNote>
         )}
-        <ReasonTooltip reason={newest.url ? null : 'This deployment did not publish a URL.'}>
+        <ReasonTooltip
+          reason={url ? null : 'This deployment did not publish a URL.'}
+          className="w-full"
+        >
           <Button
             size="sm"
             block
-            disabled={!newest.url}
+            disabled={!url}
             leftIcon={<ExternalLinkIcon className="size-3.5" />}
-            onClick={() => newest.url && void openExternal(newest.url)}
+            onClick={() => url && void openExternal(url)}
           >
             Open Preview
           </Button>
