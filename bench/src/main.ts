@@ -29,12 +29,20 @@ const settings = {
   schemeBench: setting('BENCH_SCHEME_BENCH'),
   resultsDir: setting('BENCH_RESULTS_DIR'),
   starts: Number(process.env.BENCH_STARTS ?? '5'),
+  // A comma-separated subset of measures (for example "bundle,realtimeLoad") while working on
+  // one of them; such a partial run is not a result and is written outside bench/results.
+  only: process.env.BENCH_ONLY?.split(',').map((name) => name.trim()),
 };
 
 const log = (line: string) => console.log(`    ${line}`);
 
 /** Runs one measurement; a failure is recorded in its place and the others still run. */
-async function attempt<T>(name: string, measure: () => Promise<T> | T): Promise<T | Failed> {
+async function attempt<T>(
+  key: string,
+  name: string,
+  measure: () => Promise<T> | T,
+): Promise<T | Failed> {
+  if (settings.only && !settings.only.includes(key)) return { failed: 'not selected' };
   console.log(`==> ${name}`);
   try {
     return await measure();
@@ -62,18 +70,20 @@ try {
     app: () => launchAppWindow(settings.hostBinary),
     chromium: () => Promise.resolve(launchChromiumWindow(`${bench.origin}/`)),
   };
-  const assetServing = await attempt('Asset serving', () =>
+  const assetServing = await attempt('assetServing', 'Asset serving', () =>
     measureAssetServing(settings.schemeBench),
   );
-  const startUp = await attempt('Start-up', () => measureStartUp(launchers, settings.starts, log));
-  const memory = await attempt('Memory', () => measureMemory(launchers, bench.account));
-  const bundle = await attempt('Bundle', () =>
+  const startUp = await attempt('startUp', 'Start-up', () =>
+    measureStartUp(launchers, settings.starts, log),
+  );
+  const memory = await attempt('memory', 'Memory', () => measureMemory(launchers, bench.account));
+  const bundle = await attempt('bundle', 'Bundle', () =>
     measureBundle(bench.origin, settings.clientDir, settings.manifest, bench.account),
   );
-  const listRows = await attempt('Pull request list with 1,000 rows', () =>
+  const listRows = await attempt('listRows', 'Pull request list with 1,000 rows', () =>
     measureListRows(bench.origin, bench.account),
   );
-  const realtimeLoad = await attempt('Realtime load', () =>
+  const realtimeLoad = await attempt('realtimeLoad', 'Realtime load', () =>
     measureRealtimeLoad(bench.origin, bench.account, bench.sandbox.platform, bench.userId),
   );
   const measurements = { startUp, memory, assetServing, bundle, listRows, realtimeLoad };
@@ -89,13 +99,18 @@ try {
 }
 
 const stamp = date.toISOString().slice(0, 16).replace('T', '-').replace(':', '');
-mkdirSync(settings.resultsDir, { recursive: true });
-const base = join(settings.resultsDir, stamp);
+const resultsDir = settings.only ? join(settings.clientDir, '..', 'partial') : settings.resultsDir;
+mkdirSync(resultsDir, { recursive: true });
+const base = join(resultsDir, stamp);
 writeFileSync(`${base}.json`, `${JSON.stringify(results, null, 2)}\n`);
 const text = summary(results);
 writeFileSync(`${base}.txt`, text);
 console.log(`\n${text}\nWritten to ${base}.json and ${base}.txt`);
 const failed = Object.values(results).some(
-  (value) => typeof value === 'object' && 'failed' in value,
+  (value: unknown) =>
+    typeof value === 'object' &&
+    value !== null &&
+    'failed' in value &&
+    value.failed !== 'not selected',
 );
 process.exit(failed ? 1 : 0);
