@@ -3,6 +3,7 @@ import { X } from 'lucide-react';
 import type { ComponentProps } from 'react';
 import { cx } from './class-names';
 import { IconButton } from './icon-button';
+import { ModalLayer } from './popup-layer';
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
@@ -58,7 +59,7 @@ export function DialogContent({
         )}
         {...props}
       >
-        {children}
+        <ModalLayer>{children}</ModalLayer>
         {showClose && (
           <DialogPrimitive.Close asChild>
             <IconButton label="Close" icon={<X />} size="sm" className="absolute top-3 right-3" />

@@ -2,6 +2,7 @@ import * as Menu from '@radix-ui/react-dropdown-menu';
 import { Check, ChevronRight, Dot } from 'lucide-react';
 import type { ComponentProps, ReactNode } from 'react';
 import { cx } from './class-names';
+import { usePopupLayer } from './popup-layer';
 
 export const DropdownMenu = Menu.Root;
 export const DropdownTrigger = Menu.Trigger;
@@ -10,7 +11,7 @@ export const DropdownRadioGroup = Menu.RadioGroup;
 export const DropdownSub = Menu.Sub;
 
 const surface =
-  'z-(--layer-dropdown) min-w-[10rem] overflow-hidden rounded-lg border border-line bg-elevated p-1 text-fg shadow-menu ' +
+  'min-w-[10rem] overflow-hidden rounded-lg border border-line bg-elevated p-1 text-fg shadow-menu ' +
   'data-[state=open]:animate-scale-in data-[state=closed]:animate-fade-out';
 
 export function DropdownContent({
@@ -19,12 +20,13 @@ export function DropdownContent({
   className,
   ...props
 }: ComponentProps<typeof Menu.Content>) {
+  const layer = usePopupLayer();
   return (
     <Menu.Portal>
       <Menu.Content
         align={align}
         sideOffset={sideOffset}
-        className={cx(surface, className)}
+        className={cx(layer, surface, className)}
         {...props}
       />
     </Menu.Portal>
@@ -169,9 +171,14 @@ export function DropdownSubContent({
   className,
   ...props
 }: ComponentProps<typeof Menu.SubContent>) {
+  const layer = usePopupLayer();
   return (
     <Menu.Portal>
-      <Menu.SubContent sideOffset={sideOffset} className={cx(surface, className)} {...props} />
+      <Menu.SubContent
+        sideOffset={sideOffset}
+        className={cx(layer, surface, className)}
+        {...props}
+      />
     </Menu.Portal>
   );
 }

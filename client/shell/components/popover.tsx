@@ -1,6 +1,7 @@
 import * as PopoverPrimitive from '@radix-ui/react-popover';
 import type { ComponentProps } from 'react';
 import { cx } from './class-names';
+import { usePopupLayer } from './popup-layer';
 
 export const Popover = PopoverPrimitive.Root;
 export const PopoverTrigger = PopoverPrimitive.Trigger;
@@ -19,13 +20,15 @@ export function PopoverContent({
   className,
   ...props
 }: PopoverContentProps) {
+  const layer = usePopupLayer();
   return (
     <PopoverPrimitive.Portal>
       <PopoverPrimitive.Content
         align={align}
         sideOffset={sideOffset}
         className={cx(
-          'z-(--layer-dropdown) w-72 rounded-lg border border-line bg-elevated text-fg shadow-popover outline-none',
+          layer,
+          'w-72 rounded-lg border border-line bg-elevated text-fg shadow-popover outline-none',
           'data-[state=open]:animate-scale-in data-[state=closed]:animate-fade-out',
           !flush && 'p-3',
           className,

@@ -2,6 +2,7 @@ import * as SelectPrimitive from '@radix-ui/react-select';
 import { Check, ChevronDown, ChevronUp } from 'lucide-react';
 import type { ComponentProps } from 'react';
 import { cx, focusRing } from './class-names';
+import { usePopupLayer } from './popup-layer';
 
 export const Select = SelectPrimitive.Root;
 export const SelectValue = SelectPrimitive.Value;
@@ -73,13 +74,15 @@ export function SelectContent({
   children,
   ...props
 }: ComponentProps<typeof SelectPrimitive.Content>) {
+  const layer = usePopupLayer();
   return (
     <SelectPrimitive.Portal>
       <SelectPrimitive.Content
         position={position}
         sideOffset={sideOffset}
         className={cx(
-          'relative z-(--layer-dropdown) max-h-(--radix-select-content-available-height) min-w-[8rem] overflow-hidden',
+          layer,
+          'relative max-h-(--radix-select-content-available-height) min-w-[8rem] overflow-hidden',
           'rounded-lg border border-line bg-elevated text-fg shadow-menu',
           'data-[state=open]:animate-scale-in data-[state=closed]:animate-fade-out',
           position === 'popper' && 'w-full min-w-(--radix-select-trigger-width)',

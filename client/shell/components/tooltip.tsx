@@ -1,6 +1,7 @@
 import * as TooltipPrimitive from '@radix-ui/react-tooltip';
 import { createContext, useContext, type ComponentProps, type ReactNode } from 'react';
 import { cx } from './class-names';
+import { usePopupLayer } from './popup-layer';
 
 const InsideProvider = createContext(false);
 
@@ -48,6 +49,7 @@ export function Tooltip({
   ...props
 }: TooltipProps) {
   const insideProvider = useContext(InsideProvider);
+  const layer = usePopupLayer();
   if (content === undefined || content === null || content === false || content === '') {
     return children;
   }
@@ -65,7 +67,8 @@ export function Tooltip({
           align={align}
           sideOffset={sideOffset}
           className={cx(
-            'z-(--layer-dropdown) max-w-[20rem] rounded-md border border-line bg-elevated px-2 py-1 text-xs text-fg shadow-popover',
+            layer,
+            'max-w-[20rem] rounded-md border border-line bg-elevated px-2 py-1 text-xs text-fg shadow-popover',
             'data-[state=closed]:animate-fade-out data-[state=delayed-open]:animate-fade-in data-[state=instant-open]:animate-fade-in',
             className,
           )}

@@ -8,9 +8,7 @@ import {
   SelectTrigger,
   SelectValue,
   Skeleton,
-  cx,
 } from '../../../shell/components';
-import { OVER_DIALOG } from '../shared/over-dialog';
 import { ReasonTooltip } from '../shared/reason-tooltip';
 
 export interface BranchPickerProps {
@@ -38,7 +36,7 @@ export function BranchPicker({
   if (loading) return <Skeleton className="h-8! flex-1" />;
   if (branches === null) {
     return (
-      <ReasonTooltip reason="Select a repository first." className="w-full" inDialog>
+      <ReasonTooltip reason="Select a repository first." className="w-full">
         <Button
           id={id}
           disabled
@@ -61,7 +59,7 @@ export function BranchPicker({
       >
         <SelectValue placeholder={label} />
       </SelectTrigger>
-      <SelectContent className={cx('max-h-64', OVER_DIALOG)}>
+      <SelectContent className="max-h-64">
         {branches
           .filter((branch) => typeof branch.name === 'string' && branch.name !== '')
           .map((branch) => (

@@ -11,9 +11,7 @@ import {
   DropdownTrigger,
   Skeleton,
   Tag,
-  cx,
 } from '../../../shell/components';
-import { OVER_DIALOG } from '../shared/over-dialog';
 import { ReasonTooltip } from '../shared/reason-tooltip';
 import { RemovableChip } from './removable-chip';
 
@@ -38,7 +36,6 @@ export function ReviewerChoice({
       <ReasonTooltip
         reason={people.length === 0 ? 'No organization members are available to review.' : null}
         className="w-full"
-        inDialog
       >
         <DropdownMenu>
           <DropdownTrigger asChild>
@@ -50,7 +47,7 @@ export function ReviewerChoice({
               {chosen.length === 0 ? 'Request reviewers' : countLabel(chosen.length, 'reviewer')}
             </Button>
           </DropdownTrigger>
-          <DropdownContent align="start" className={cx('max-h-72 overflow-y-auto', OVER_DIALOG)}>
+          <DropdownContent align="start" className="max-h-72 overflow-y-auto">
             <DropdownLabel>People in this organization</DropdownLabel>
             {people.map((person) => (
               <DropdownCheckboxItem
@@ -118,7 +115,7 @@ export function LabelChoice({
               {chosen.length === 0 ? 'Add labels' : countLabel(chosen.length, 'label')}
             </Button>
           </DropdownTrigger>
-          <DropdownContent align="start" className={cx('max-h-72 overflow-y-auto', OVER_DIALOG)}>
+          <DropdownContent align="start" className="max-h-72 overflow-y-auto">
             <DropdownLabel>Labels in use</DropdownLabel>
             {options.map((label) => (
               <DropdownCheckboxItem

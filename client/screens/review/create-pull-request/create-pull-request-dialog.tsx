@@ -25,11 +25,9 @@ import {
   Skeleton,
   SwitchField,
   Textarea,
-  cx,
 } from '../../../shell/components';
 import { MarkdownPreview } from '../../../shell/components/markdown';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
-import { OVER_DIALOG } from '../shared/over-dialog';
 import { useMembers } from '../shared/api/get-members';
 import { useSourceCommits } from './api/get-source-commits';
 import { useCreatePullRequest } from './api/use-create-pull-request';
@@ -205,7 +203,7 @@ function CreateForm({
                 >
                   <SelectValue placeholder="Select a repository" />
                 </SelectTrigger>
-                <SelectContent className={cx('max-h-64', OVER_DIALOG)}>
+                <SelectContent className="max-h-64">
                   {repositoryItems.map((entry) => (
                     <SelectItem key={entry.id} value={entry.id}>
                       {entry.full_name}

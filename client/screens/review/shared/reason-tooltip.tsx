@@ -1,6 +1,5 @@
 import type { ReactElement } from 'react';
 import { cx, Tooltip } from '../../../shell/components';
-import { OVER_DIALOG } from './over-dialog';
 
 /**
  * Explains why the control inside cannot act. A disabled control takes no pointer or focus, so
@@ -9,19 +8,17 @@ import { OVER_DIALOG } from './over-dialog';
 export function ReasonTooltip({
   reason,
   className,
-  inDialog = false,
   children,
 }: {
   /** Null when the control can act. */
   reason: string | null;
   /** Classes of the wrapper, such as its width. */
   className?: string;
-  inDialog?: boolean;
   children: ReactElement;
 }) {
   if (reason === null) return children;
   return (
-    <Tooltip content={reason} className={inDialog ? OVER_DIALOG : undefined}>
+    <Tooltip content={reason}>
       <span
         tabIndex={0}
         aria-label={reason}
