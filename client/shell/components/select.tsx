@@ -82,10 +82,11 @@ export function SelectContent({
         sideOffset={sideOffset}
         className={cx(
           layer,
-          'relative max-h-(--radix-select-content-available-height) min-w-[8rem] overflow-hidden',
+          'relative max-h-(--radix-select-content-available-height) overflow-hidden',
           'rounded-lg border border-line bg-elevated text-fg shadow-menu',
           'data-[state=open]:animate-scale-in data-[state=closed]:animate-fade-out',
-          position === 'popper' && 'w-full min-w-(--radix-select-trigger-width)',
+          // Two min-width classes would race on stylesheet order: one rule per case.
+          position === 'popper' ? 'w-full min-w-(--radix-select-trigger-width)' : 'min-w-[8rem]',
           className,
         )}
         {...props}

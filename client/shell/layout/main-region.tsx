@@ -24,7 +24,9 @@ export function MainRegion() {
           initial={preset.initial}
           animate={preset.animate}
           exit={preset.exit}
-          className="min-h-full"
+          // A definite height lets a screen that scrolls its own parts fill the region with
+          // h-full; taller screens overflow it and the region scrolls.
+          className="h-full"
         >
           <Suspense fallback={<PageSkeleton />}>{outlet}</Suspense>
         </motion.div>

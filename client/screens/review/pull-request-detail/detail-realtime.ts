@@ -1,6 +1,6 @@
-import { useQueryClient, type QueryKey } from '@tanstack/react-query';
+import type { QueryKey } from '@tanstack/react-query';
 import { queryKeys } from '../../../core/query';
-import { topicOf, useRealtimeTopics, type RealtimeEvent } from '../../../core/realtime';
+import { topicOf, useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
 import type { Uuid } from '../../../core/records';
 
 /** What an event on the pull request's topic makes out of date on this page. */
@@ -31,10 +31,7 @@ export function detailInvalidations(event: RealtimeEvent, id: Uuid): QueryKey[] 
 
 /** Keeps the page current with changes made elsewhere while it is open. */
 export function useDetailRealtime(id: Uuid) {
-  const queryClient = useQueryClient();
-  useRealtimeTopics(id ? [topicOf('pull_request', id)] : [], (event) => {
-    for (const queryKey of detailInvalidations(event, id)) {
-      void queryClient.invalidateQueries({ queryKey });
-    }
-  });
+  useRealtimeInvalidations(id ? [topicOf('pull_request', id)] : [], (event) =>
+    detailInvalidations(event, id),
+  );
 }

@@ -9,7 +9,6 @@ import { uiStore, useUiStore } from '../../../core/stores';
 import type { MergeMethod } from '../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
-  cx,
   ErrorState,
   IconButton,
   Tabs,
@@ -18,7 +17,6 @@ import {
   TabsTrigger,
   Tooltip,
 } from '../../../shell/components';
-import { FULL_PAGE_HEIGHT } from '../shared/page-height';
 import { usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { ComingSoonPanel } from './coming-soon-panel';
@@ -111,7 +109,7 @@ export function PullRequestDetailPage() {
   const requestReview = () => setDialog({ kind: 'request-review' });
 
   return (
-    <div className={cx('flex min-h-0 gap-2', FULL_PAGE_HEIGHT)}>
+    <div className="flex h-full min-h-0 gap-2">
       <div className="flex min-w-0 flex-1 flex-col gap-3 px-2 pt-1">
         {/* Keyed by the pull request: moving to another one closes the editor. */}
         <DetailHeader

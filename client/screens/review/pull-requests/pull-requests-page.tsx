@@ -1,14 +1,12 @@
-import { useQueryClient } from '@tanstack/react-query';
 import { Plus } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { formatCount } from '../../../core/format';
 import { queryKeys } from '../../../core/query';
-import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
+import { REALTIME_EVENTS, topicOf, useRealtimeInvalidations } from '../../../core/realtime';
 import { useShortcut } from '../../../core/shortcuts';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { Button, cx, Tooltip } from '../../../shell/components';
+import { Button, Tooltip } from '../../../shell/components';
 import { CreatePullRequestDialog } from '../create-pull-request/create-pull-request-dialog';
-import { FULL_PAGE_HEIGHT } from '../shared/page-height';
 import { distinctLabels } from '../shared/pull-request-parts';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
 import { usePullRequestRowActions } from '../shared/api/use-pull-request-row-actions';
@@ -20,18 +18,15 @@ import { PullRequestList } from './pull-request-list';
 import { buildListView } from './pull-request-list-model';
 import { useAddressFilters } from './use-address-filters';
 
-/** Changes made elsewhere in the selected project refresh the list. */
+/**
+ * Reviews made elsewhere in the selected project refresh the list; the session's own refresh
+ * of every pull request change already covers "pull_request.updated".
+ */
 function useListRealtime() {
-  const queryClient = useQueryClient();
   const projectId = useWorkspaceStore((state) => state.projectId);
-  useRealtimeTopics(projectId ? [topicOf('project', projectId)] : [], (event) => {
-    if (
-      event.event === REALTIME_EVENTS.pullRequestUpdated ||
-      event.event === REALTIME_EVENTS.reviewUpdated
-    ) {
-      void queryClient.invalidateQueries({ queryKey: queryKeys.pullRequests.all });
-    }
-  });
+  useRealtimeInvalidations(projectId ? [topicOf('project', projectId)] : [], (event) =>
+    event.event === REALTIME_EVENTS.reviewUpdated ? [queryKeys.pullRequests.all] : [],
+  );
 }
 
 /** Every pull request the user can see, filtered through the address. */
@@ -79,7 +74,7 @@ export function PullRequestsPage() {
     view !== null && !list.isFetching && typeof total === 'number' && total !== view.shown;
 
   return (
-    <div className={cx('flex min-h-0 flex-col', FULL_PAGE_HEIGHT)}>
+    <div className="flex h-full min-h-0 flex-col">
       <header className="flex items-center gap-2.5 px-4 pt-1 pb-3">
         <h1 className="text-xl font-semibold text-fg-strong">Pull Requests</h1>
         <span className="rounded-full bg-surface-2 px-2 text-sm leading-5 text-fg-2 tabular-nums">
