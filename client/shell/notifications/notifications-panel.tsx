@@ -13,6 +13,7 @@ import {
 } from '../../core/notifications';
 import { itemsOf } from '../../core/query';
 import type { Notification } from '../../core/records';
+import { routes } from '../../core/routes';
 import { uiStore } from '../../core/stores';
 import { Button, EmptyState, ErrorState, LoadingState, Separator, Tooltip } from '../components';
 import { NotificationRow } from './notification-row';
@@ -169,10 +170,10 @@ export function NotificationsPanel({ highlighted = noIds }: NotificationsPanelPr
       <div className="min-h-0 flex-1 overflow-y-auto">{body}</div>
       <Separator />
       <footer className="flex h-9 shrink-0 items-center justify-between px-1.5">
-        <Button variant="ghost" size="sm" onClick={() => open('/activity')}>
+        <Button variant="ghost" size="sm" onClick={() => open(routes.activity())}>
           View all activity
         </Button>
-        <Button variant="ghost" size="sm" onClick={() => open('/settings/notifications')}>
+        <Button variant="ghost" size="sm" onClick={() => open(routes.settings('notifications'))}>
           Settings
         </Button>
       </footer>
