@@ -190,7 +190,7 @@ function seedThreads(store: Store, rng: Rng, clock: SeedClock, pr: PullRequestRo
     if (lines.length === 0) continue;
     const line = rng.pick(lines);
     const right = line.kind === 'added';
-    const created = clock.after(pr.created_at, rng.int(1, 48) * HOUR);
+    const created = clock.partWay(pr.created_at, rng.int(1, 48) * HOUR);
     const thread = store.threads.insert({
       id: rng.uuid(),
       pull_request_id: pr.id,
@@ -201,15 +201,20 @@ function seedThreads(store: Store, rng: Rng, clock: SeedClock, pr: PullRequestRo
       created_at: created,
     });
     const replies = rng.int(1, 3);
+    let previous = -1;
     for (let c = 0; c < replies; c++) {
+      // No one repeats the comment just above theirs.
+      let body = THREAD_COMMENTS.indexOf(rng.pick(THREAD_COMMENTS));
+      if (body === previous) body = (body + 1) % THREAD_COMMENTS.length;
+      previous = body;
       store.threadComments.insert({
         id: rng.uuid(),
         thread_id: thread.id,
         // A reviewer opens the conversation; anyone may answer.
         author_id: c === 0 && reviewers.length > 0 ? rng.pick(reviewers) : rng.pick(people),
-        body: rng.pick(THREAD_COMMENTS),
+        body: THREAD_COMMENTS[body] ?? '',
         suggestion: c === 0 && right ? suggestionFor(rng, file.diff.source, line.content) : null,
-        created_at: clock.after(created, c * rng.int(5, 300) * MINUTE),
+        created_at: clock.partWay(created, c * rng.int(5, 300) * MINUTE),
       });
     }
   }

@@ -23,6 +23,15 @@ export class SeedClock {
     return this.ago(-days * DAY);
   }
 
+  /**
+   * The ISO time `ms` after another, kept short of now so that what follows a recent event
+   * does not all land on the present moment.
+   */
+  partWay(iso: string, ms: number): string {
+    const start = Date.parse(iso);
+    return new Date(start + Math.min(ms, Math.max(0, this.now - start) * 0.9)).toISOString();
+  }
+
   /** The ISO time `ms` after another ISO time, never later than now. */
   after(iso: string, ms: number): string {
     return new Date(Math.min(this.now, Date.parse(iso) + ms)).toISOString();
