@@ -16,74 +16,19 @@ import {
   type User,
 } from '.';
 
-const user: User = {
-  id: '0f8fad5b-d9cb-469f-a165-70867728950e',
-  login: 'mara',
-  name: 'Mara Quill',
-  email: 'mara@example.com',
-  avatar_url: '',
-  role_hint: null,
-  created_at: '2025-03-04T14:03:09Z',
-  updated_at: '2025-03-04T14:03:09.123+02:00',
-};
+import * as fixtures from '../../test/realtime-fixtures';
 
-const deployment: Deployment = {
-  id: '7c9e6679-7425-40de-944b-e07fc1f90ae7',
-  project_id: '6f1d2c1e-0000-4000-8000-000000000001',
-  environment_id: '6f1d2c1e-0000-4000-8000-000000000002',
-  environment_name: 'production',
-  repository_id: '6f1d2c1e-0000-4000-8000-000000000003',
-  branch: 'main',
-  commit_sha: 'a1b2c3d4e5f6a1b2c3d4e5f6a1b2c3d4e5f6a1b2',
-  short_sha: 'a1b2c3d',
-  commit_message: 'Ship it',
-  pull_request_number: null,
-  status: 'deploying',
-  triggered_by: user,
-  strategy: 'blue_green',
-  url: null,
-  previous_commit_sha: null,
-  image_digest: null,
-  duration_ms: null,
-  steps: [
-    { name: 'build', status: 'running', duration_ms: null, started_at: null, exit_code: null },
-  ],
-  created_at: '2025-03-04T14:03:09Z',
-  started_at: null,
-  finished_at: null,
-};
-
+// The shared valid records, with the variations these schemas must also accept.
+const user: User = { ...fixtures.user, updated_at: '2025-03-04T14:03:09.123+02:00' };
+const deployment: Deployment = { ...fixtures.deployment, triggered_by: user };
 const pullRequest: PullRequest = {
-  id: '9a8b7c6d-0000-4000-8000-00000000000a',
-  number: 42,
-  repository_id: deployment.repository_id,
-  project_id: deployment.project_id,
+  ...fixtures.pullRequest,
   author: user,
-  source_branch: 'feature/x',
-  target_branch: 'main',
-  title: 'Add x',
-  description: '',
-  status: 'open',
-  draft: false,
-  mergeable: null,
-  merge_commit_sha: null,
-  additions: 1,
-  deletions: 0,
-  changed_files: 1,
-  commits_count: 1,
-  comments_count: 0,
-  reviews_count: 0,
-  deployments_count: 0,
   labels: [{ id: '9a8b7c6d-0000-4000-8000-00000000000b', name: 'ui', color: 'blue' }],
-  milestone: null,
   reviewers: [
     { user, state: 'commented', requested_at: '2025-03-04T14:03:09Z', responded_at: null },
   ],
   checks_summary: { total: 1, success: 1, failure: 0, pending: 0, status: 'success' },
-  created_at: '2025-03-04T14:03:09Z',
-  updated_at: '2025-03-04T14:03:09Z',
-  merged_at: null,
-  closed_at: null,
 };
 
 describe('displayName', () => {
