@@ -143,6 +143,15 @@ describe('PullRequestDetailPage', () => {
     expect(await screen.findByRole('heading', { name: /Add retries/ })).toBeInTheDocument();
   });
 
+  it('fetches the pull request again on R, as the menu says', async () => {
+    let title = 'Add retries';
+    renderPage({}, { routes: (base, item) => ({ [`GET ${base}`]: () => ok({ ...item, title }) }) });
+    await screen.findByRole('heading', { name: /Add retries/ });
+    title = 'Add retries with back-off';
+    await userEvent.setup().keyboard('r');
+    expect(await screen.findByRole('heading', { name: /with back-off/ })).toBeInTheDocument();
+  });
+
   it('lets the author only comment, and wants text for a comment', async () => {
     renderPage({ author: viewer }, { path: '?tab=reviews' });
     expect(await screen.findByRole('button', { name: 'Approve' })).toBeDisabled();

@@ -1,9 +1,11 @@
+import { useQueryClient } from '@tanstack/react-query';
 import { CircleCheck, CircleX, LoaderCircle, PanelRightOpen } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { useParams, useSearchParams } from 'react-router';
 import { DetailsPanel } from '../../../core/details-panel';
 import { formatCount } from '../../../core/format';
 import { useMediaQuery } from '../../../core/hooks';
+import { useShortcut } from '../../../core/shortcuts';
 import type { PullRequest, Repository } from '../../../core/records';
 import { uiStore, useUiStore } from '../../../core/stores';
 import type { MergeMethod } from '../../../core/vocabulary';
@@ -17,7 +19,7 @@ import {
   TabsTrigger,
   Tooltip,
 } from '../../../shell/components';
-import { usePullRequest } from './api/get-pull-request';
+import { refreshPullRequest, usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { ComingSoonPanel } from './coming-soon-panel';
 import type { DetailDialog } from './detail-dialogs';
@@ -82,6 +84,9 @@ export function PullRequestDetailPage() {
   const branches = useRepositoryBranches(pullRequest?.repository_id);
   useDetailRealtime(prId);
   useVisitRepository(repository.data);
+  // The header menu's "Refresh" shows this key.
+  const queryClient = useQueryClient();
+  useShortcut('r', () => void refreshPullRequest(queryClient));
 
   const railOpen = useUiStore((state) => state.railOpen);
   const wide = useMediaQuery('(min-width: 1024px)');
