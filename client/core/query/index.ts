@@ -2,3 +2,4 @@ export * from './query-keys';
 export * from './query-client';
 export * from './shared-queries';
 export * from './shared-hooks';
+export * from './invalidation-batcher';

@@ -1,10 +1,13 @@
-import { act, render, screen } from '@testing-library/react';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { act, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { FakeWebSocket } from '../../test/fake-web-socket';
 import { ids, sampleEvents } from '../../test/realtime-fixtures';
+import { INVALIDATION_GATHER_MS, queryKeys } from '../query';
 import { realtimeClient, type RealtimeListener } from './realtime-client';
+import type { RealtimeEvent } from './realtime-events';
 import { topicOf } from './topics';
-import { useRealtimeStatus, useRealtimeTopics } from './use-realtime';
+import { useRealtimeInvalidations, useRealtimeStatus, useRealtimeTopics } from './use-realtime';
 
 const deploymentTopic = topicOf('deployment', ids.deployment);
 const projectTopic = topicOf('project', ids.project);
@@ -12,6 +15,11 @@ const projectTopic = topicOf('project', ids.project);
 function Screen({ topics, listener }: { topics: string[]; listener: RealtimeListener }) {
   const status = useRealtimeTopics(topics, listener);
   return <p>{status}</p>;
+}
+
+function Refreshing({ keysOf }: { keysOf: (event: RealtimeEvent) => readonly string[][] }) {
+  useRealtimeInvalidations([deploymentTopic], keysOf);
+  return null;
 }
 
 function Status() {
@@ -70,6 +78,45 @@ describe('useRealtimeTopics', () => {
     expect(latest).toHaveBeenCalledWith(sampleEvents['activity.created']);
     expect(screen.getByText('open')).toBeInTheDocument();
     expect(socket.sent).toEqual([]);
+  });
+});
+
+describe('useRealtimeInvalidations', () => {
+  const logs = queryKeys.deployments.logs(ids.deployment);
+  const activities = queryKeys.activities.list({ per_page: 50 });
+  const keysOf = (event: RealtimeEvent) =>
+    event.event === 'deployment.log' ? [[...queryKeys.deployments.all]] : [];
+
+  function mount() {
+    const queryClient = new QueryClient();
+    queryClient.setQueryData(logs, []);
+    queryClient.setQueryData(activities, []);
+    const view = render(
+      <QueryClientProvider client={queryClient}>
+        <Refreshing keysOf={keysOf} />
+      </QueryClientProvider>,
+    );
+    const invalidated = () =>
+      [logs, activities].map((key) => queryClient.getQueryState(key)?.isInvalidated);
+    return { ...view, invalidated };
+  }
+
+  it('holds the topics while mounted and refreshes the keys named for each event', async () => {
+    const view = mount();
+    expect(socket.sent).toEqual([{ action: 'subscribe', topics: [deploymentTopic] }]);
+    act(() => socket.receive(JSON.stringify(sampleEvents['activity.created'])));
+    act(() => socket.receive(JSON.stringify(sampleEvents['deployment.log'])));
+    await waitFor(() => expect(view.invalidated()).toEqual([true, false]));
+    view.unmount();
+    expect(socket.sent).toContainEqual({ action: 'unsubscribe', topics: [deploymentTopic] });
+  });
+
+  it('refreshes nothing that was still waiting when the screen left', async () => {
+    const view = mount();
+    act(() => socket.receive(JSON.stringify(sampleEvents['deployment.log'])));
+    view.unmount();
+    await act(() => new Promise((resolve) => setTimeout(resolve, 10 * INVALIDATION_GATHER_MS)));
+    expect(view.invalidated()).toEqual([false, false]);
   });
 });
 

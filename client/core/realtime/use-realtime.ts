@@ -1,5 +1,8 @@
+import { useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { useEffect, useEffectEvent, useSyncExternalStore } from 'react';
+import { invalidationBatcherOf } from '../query/invalidation-batcher';
 import { realtimeClient, type RealtimeListener } from './realtime-client';
+import type { RealtimeEvent } from './realtime-events';
 import type { RealtimeStatus } from './reconnect-delay';
 
 const subscribeStatus = (onChange: () => void) => realtimeClient.onStatus(onChange);
@@ -8,6 +11,16 @@ const currentStatus = () => realtimeClient.getStatus();
 /** The channel's status, kept current. */
 export function useRealtimeStatus(): RealtimeStatus {
   return useSyncExternalStore(subscribeStatus, currentStatus, currentStatus);
+}
+
+/** Holds the topics while mounted; a new list with the same texts in the same order keeps them. */
+function useHeldTopics(topics: readonly string[]): void {
+  // Topic texts never contain "|", so the joined text stands for the list.
+  const joined = topics.join('|');
+  useEffect(() => {
+    if (joined === '') return;
+    return realtimeClient.subscribe(joined.split('|'));
+  }, [joined]);
 }
 
 /**
@@ -20,13 +33,31 @@ export function useRealtimeTopics(
 ): RealtimeStatus {
   const onEvent = useEffectEvent(listener);
   useEffect(() => realtimeClient.on((event) => onEvent(event)), []);
+  useHeldTopics(topics);
+  return useRealtimeStatus();
+}
 
-  // Topic texts never contain "|", so the joined text stands for the list.
-  const joined = topics.join('|');
+/**
+ * Holds the topics while mounted and refreshes the keys that `keysOf` names for each event. The
+ * refreshes are gathered with those of every other listener, so a burst of events costs each
+ * query one fetch; what is still waiting when the screen leaves is dropped.
+ */
+export function useRealtimeInvalidations(
+  topics: readonly string[],
+  keysOf: (event: RealtimeEvent) => readonly QueryKey[],
+): RealtimeStatus {
+  const queryClient = useQueryClient();
+  const keysOfEvent = useEffectEvent(keysOf);
   useEffect(() => {
-    if (joined === '') return;
-    return realtimeClient.subscribe(joined.split('|'));
-  }, [joined]);
-
+    const invalidations = invalidationBatcherOf(queryClient).open();
+    const stopListening = realtimeClient.on((event) =>
+      invalidations.invalidate(keysOfEvent(event)),
+    );
+    return () => {
+      stopListening();
+      invalidations.close();
+    };
+  }, [queryClient]);
+  useHeldTopics(topics);
   return useRealtimeStatus();
 }

@@ -1,7 +1,7 @@
 import { QueryClient, type QueryKey } from '@tanstack/react-query';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { notificationStore } from '../../core/notifications';
-import { queryKeys } from '../../core/query';
+import { INVALIDATION_GATHER_MS, InvalidationBatcher, queryKeys } from '../../core/query';
 import type { RealtimeEvent } from '../../core/realtime';
 import type { NotificationKind } from '../../core/vocabulary';
 import { ids, notification, sampleEvents } from '../../test/realtime-fixtures';
@@ -32,7 +32,14 @@ const cached: Record<string, QueryKey> = {
 function invalidatedBy(event: RealtimeEvent): string[] {
   const queryClient = new QueryClient();
   for (const key of Object.values(cached)) queryClient.setQueryData(key, { cached: true });
-  applyRealtimeEvent(event, { queryClient, toast: () => '' });
+  vi.useFakeTimers();
+  try {
+    const invalidations = new InvalidationBatcher(queryClient).open();
+    applyRealtimeEvent(event, { invalidations, toast: () => '' });
+    vi.advanceTimersByTime(INVALIDATION_GATHER_MS);
+  } finally {
+    vi.useRealTimers();
+  }
   return Object.entries(cached)
     .filter(([, key]) => queryClient.getQueryState(key)?.isInvalidated)
     .map(([name]) => name)
@@ -40,6 +47,9 @@ function invalidatedBy(event: RealtimeEvent): string[] {
 }
 
 beforeEach(() => notificationStore.getState().clear());
+
+/** A notification changes only the list and the toasts; no key is refreshed. */
+const invalidations = { invalidate: vi.fn(), close: vi.fn() };
 
 describe('events refresh the data they touched', () => {
   // Invalidating the kind's `all` reaches every key of that kind, detail and logs included.
@@ -90,7 +100,7 @@ describe('a new notification', () => {
     const payload = notification({ kind, title: 'Build broke', body: 'main is red' });
     applyRealtimeEvent(
       { event: 'notification.created', payload, ts: payload.created_at },
-      { queryClient: new QueryClient(), toast },
+      { invalidations, toast },
     );
     expect(toast).toHaveBeenCalledWith({ title: 'Build broke', description: 'main is red', tone });
     expect(notificationStore.getState().items).toEqual([payload]);
@@ -102,7 +112,7 @@ describe('a new notification', () => {
     const toast = vi.fn(() => 'toast-1');
     applyRealtimeEvent(
       { event: 'notification.created', payload, ts: payload.created_at },
-      { queryClient: new QueryClient(), toast },
+      { invalidations, toast },
     );
     expect(notificationStore.getState().items).toHaveLength(2);
     expect(notificationStore.getState().unreadCount).toBe(2);

@@ -1,5 +1,5 @@
-import type { QueryClient } from '@tanstack/react-query';
 import { notificationStore } from '../../core/notifications';
+import type { InvalidationSource } from '../../core/query';
 import { invalidatedKeys, type RealtimeEvent } from '../../core/realtime';
 import type { Notification } from '../../core/records';
 import type { ToastOptions } from '../../core/toast';
@@ -14,19 +14,19 @@ export function notificationToast(notification: Notification): ToastOptions {
 }
 
 export interface RealtimeEffectTargets {
-  queryClient: QueryClient;
+  invalidations: InvalidationSource;
   toast: (options: ToastOptions) => string;
 }
 
 /** What one event changes in the window: the list and a toast, or the cached data it touched. */
 export function applyRealtimeEvent(
   event: RealtimeEvent,
-  { queryClient, toast }: RealtimeEffectTargets,
+  { invalidations, toast }: RealtimeEffectTargets,
 ): void {
   if (event.event === 'notification.created') {
     notificationStore.getState().push(event.payload);
     toast(notificationToast(event.payload));
     return;
   }
-  for (const queryKey of invalidatedKeys(event)) void queryClient.invalidateQueries({ queryKey });
+  invalidations.invalidate(invalidatedKeys(event));
 }

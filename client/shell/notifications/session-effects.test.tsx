@@ -2,7 +2,7 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import { StrictMode } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { notificationStore } from '../../core/notifications';
-import { queryKeys } from '../../core/query';
+import { INVALIDATION_GATHER_MS, queryKeys } from '../../core/query';
 import { realtimeClient } from '../../core/realtime';
 import type { Notification } from '../../core/records';
 import { authStore } from '../../core/session';
@@ -78,14 +78,6 @@ afterEach(() => {
 });
 
 describe('SessionEffects', () => {
-  it('restores the session once when the window opens, however often it is mounted', () => {
-    const hydrate = vi.spyOn(authStore.getState(), 'hydrate').mockResolvedValue();
-    const first = renderEffects();
-    first.unmount();
-    renderEffects();
-    expect(hydrate).toHaveBeenCalledTimes(1);
-  });
-
   it('keeps the channel idle and the list empty while there is no token', () => {
     renderEffects();
     expect(realtimeClient.getStatus()).toBe('idle');
@@ -107,7 +99,7 @@ describe('SessionEffects', () => {
     act(() => socket.open());
     expect(realtimeClient.getStatus()).toBe('open');
     act(() => socket.receive(JSON.stringify(sampleEvents['deployment.log'])));
-    expect(queryClient.getQueryState(logs)?.isInvalidated).toBe(true);
+    await waitFor(() => expect(queryClient.getQueryState(logs)?.isInvalidated).toBe(true));
 
     const failed = notification({
       kind: 'deployment_failed',
@@ -148,6 +140,19 @@ describe('SessionEffects', () => {
     expect(
       queryClient.getQueryData(queryKeys.notifications.list({ per_page: 50 })),
     ).toBeUndefined();
+  });
+
+  it('refreshes nothing for events that arrived just before sign-out', async () => {
+    const { queryClient } = renderEffects();
+    const logs = queryKeys.deployments.logs(sampleEvents['deployment.log'].payload.deployment_id);
+    queryClient.setQueryData(logs, []);
+    signIn('token-1');
+    const socket = FakeWebSocket.latest();
+    act(() => socket.open());
+    act(() => socket.receive(JSON.stringify(sampleEvents['deployment.log'])));
+    signOut();
+    await act(() => new Promise((resolve) => setTimeout(resolve, 10 * INVALIDATION_GATHER_MS)));
+    expect(queryClient.getQueryState(logs)?.isInvalidated).toBe(false);
   });
 
   it('drops a list that arrives after the session ended', async () => {

@@ -1,26 +1,22 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { notificationsQuery, notificationStore } from '../../core/notifications';
-import { itemsOf, queryKeys } from '../../core/query';
+import { invalidationBatcherOf, itemsOf, queryKeys } from '../../core/query';
 import { realtimeClient } from '../../core/realtime';
-import { authStore, restoreSessionOnce, useAuthStore } from '../../core/session';
+import { authStore, useAuthStore } from '../../core/session';
 import { useToast } from '../../core/toast';
 import { applyRealtimeEvent } from './realtime-effects';
 
 /**
- * The background work of a session: restores it when the window opens, keeps the realtime
- * channel connected while there is an access token, loads the notifications, and turns events
- * into refreshed data and toasts. Renders nothing.
+ * The background work of a session: keeps the realtime channel connected while there is an
+ * access token, loads the notifications, and turns events into refreshed data and toasts.
+ * Renders nothing.
  */
 export function SessionEffects(): null {
   const queryClient = useQueryClient();
   const { toast } = useToast();
   const accessToken = useAuthStore((state) => state.accessToken);
   const signedIn = Boolean(accessToken);
-
-  useEffect(() => {
-    void restoreSessionOnce();
-  }, []);
 
   // A new token means a new connection, since the server reads the token only when it opens.
   useEffect(() => {
@@ -30,10 +26,18 @@ export function SessionEffects(): null {
     return () => realtimeClient.stop();
   }, [accessToken]);
 
-  useEffect(
-    () => realtimeClient.on((event) => applyRealtimeEvent(event, { queryClient, toast })),
-    [queryClient, toast],
-  );
+  // Refreshes still waiting at sign-out belong to the session that ended.
+  useEffect(() => {
+    if (!signedIn) return;
+    const invalidations = invalidationBatcherOf(queryClient).open();
+    const stopListening = realtimeClient.on((event) =>
+      applyRealtimeEvent(event, { invalidations, toast }),
+    );
+    return () => {
+      stopListening();
+      invalidations.close();
+    };
+  }, [signedIn, queryClient, toast]);
 
   useEffect(() => {
     if (!signedIn) {
