@@ -1,17 +1,23 @@
 import { QueryClientProvider } from '@tanstack/react-query';
-import { MotionConfig } from 'motion/react';
-import type { ReactNode } from 'react';
+import { useEffect, type ReactNode } from 'react';
 import { queryClient } from '../core/query';
+import { restoreSessionOnce } from '../core/session';
 import { useTheme } from '../core/stores';
 import { ToastProvider } from '../core/toast';
-import { WorkspaceResolver } from '../core/workspace';
-import { TooltipProvider } from './components';
 import { AppErrorBoundary } from './errors/app-error-boundary';
-import { SessionEffects, Toaster } from './notifications';
+import { SessionWorkOnceStarted } from './signed-in-loader';
 
 /** Applies the stored theme from the start, the sign-in screen included. */
 function ThemeEffect(): null {
   useTheme();
+  return null;
+}
+
+/** Restores the stored session when the window opens. */
+function SessionRestore(): null {
+  useEffect(() => {
+    void restoreSessionOnce();
+  }, []);
   return null;
 }
 
@@ -20,17 +26,12 @@ export function AppProviders({ children }: { children: ReactNode }) {
   return (
     <AppErrorBoundary>
       <QueryClientProvider client={queryClient}>
-        <MotionConfig reducedMotion="user">
-          <TooltipProvider delayDuration={280} skipDelayDuration={180}>
-            <ToastProvider>
-              <ThemeEffect />
-              <SessionEffects />
-              <WorkspaceResolver />
-              {children}
-              <Toaster />
-            </ToastProvider>
-          </TooltipProvider>
-        </MotionConfig>
+        <ToastProvider>
+          <ThemeEffect />
+          <SessionRestore />
+          {children}
+          <SessionWorkOnceStarted />
+        </ToastProvider>
       </QueryClientProvider>
     </AppErrorBoundary>
   );

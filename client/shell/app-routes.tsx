@@ -2,11 +2,11 @@ import { Navigate, type RouteObject } from 'react-router';
 import { routes } from '../core/routes';
 import { NotFoundView } from './errors/not-found-view';
 import { RouteErrorView } from './errors/route-error-view';
-import { AppShell } from './layout/app-shell';
 import * as screens from './screens';
 import { LoginPage } from './session/login-page';
 import { OAuthCallbackPage } from './session/oauth-callback-page';
 import { RequireSession } from './session/require-session';
+import { SignedInShell } from './signed-in-loader';
 
 /** The screens inside the shell, by path relative to "/". */
 export const shellRoutes: RouteObject[] = [
@@ -36,7 +36,7 @@ export const appRoutes: RouteObject[] = [
     path: '/',
     element: (
       <RequireSession>
-        <AppShell />
+        <SignedInShell />
       </RequireSession>
     ),
     errorElement: <RouteErrorView />,
