@@ -1,4 +1,5 @@
 import { ChevronDown } from 'lucide-react';
+import { memo } from 'react';
 import {
   Button,
   cx,
@@ -30,8 +31,12 @@ function optionText({ label, hint }: FacetOption): string {
   return hint ? `${label} · ${hint}` : label;
 }
 
-/** A filter over one facet; with nothing to choose it is a disabled button that says why. */
-export function OptionFilter({
+/**
+ * A filter over one facet; with nothing to choose it is a disabled button that says why.
+ * Memoised: a select renders every one of its items, and the bar around it renders again each
+ * time the list starts or ends a fetch.
+ */
+export const OptionFilter = memo(function OptionFilter({
   id,
   label,
   placeholder,
@@ -86,4 +91,4 @@ export function OptionFilter({
       </SelectContent>
     </Select>
   );
-}
+});

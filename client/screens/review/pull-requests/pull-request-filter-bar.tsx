@@ -1,5 +1,5 @@
 import { FilterX, Layers } from 'lucide-react';
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { formatCompactCount } from '../../../core/format';
 import {
   Button,
@@ -91,7 +91,7 @@ export interface PullRequestFilterBarProps {
   counts: StatusCounts | null;
   /** The counts are being fetched again. */
   refreshing: boolean;
-  /** A new history entry. */
+  /** A new history entry; the same function from render to render keeps the filters quiet. */
   onChange: (changes: Partial<PullRequestFilters>) => void;
   /** Replaces the current history entry, for typing. */
   onSearch: (q: string) => void;
@@ -109,6 +109,17 @@ export function PullRequestFilterBar({
 }: PullRequestFilterBarProps) {
   // While the field has the focus it shows what was typed: the address follows a moment later.
   const [typed, setTyped] = useState<string | null>(null);
+  // Kept while `onChange` is, so that the memoised filters skip the renders of a refetch.
+  const facetChanges = useMemo(
+    () =>
+      Object.fromEntries(
+        OPTION_FILTERS.map(({ field }) => [
+          field,
+          (value: string | null) => onChange({ [field]: value }),
+        ]),
+      ) as Record<FacetField, (value: string | null) => void>,
+    [onChange],
+  );
   const statusItems = STATUS_FILTERS.map((status) => ({
     value: status,
     label: (
@@ -157,7 +168,7 @@ export function PullRequestFilterBar({
           {...control}
           options={facets[facet]}
           value={filters[field]}
-          onChange={(value) => onChange({ [field]: value })}
+          onChange={facetChanges[field]}
         />
       ))}
       {hasFilters(filters) && (

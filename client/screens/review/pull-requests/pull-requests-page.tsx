@@ -1,5 +1,5 @@
 import { Plus } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { formatCount } from '../../../core/format';
 import { queryKeys } from '../../../core/query';
 import { REALTIME_EVENTS, topicOf, useRealtimeInvalidations } from '../../../core/realtime';
@@ -13,7 +13,7 @@ import { usePullRequestRowActions } from '../shared/api/use-pull-request-row-act
 import { usePullRequestFacetSource, usePullRequests } from './api/get-pull-requests';
 import { buildFacets, NO_FACETS } from './pull-request-facets';
 import { PullRequestFilterBar } from './pull-request-filter-bar';
-import { clearNarrowing, DEFAULT_FILTERS } from './pull-request-filters';
+import { clearNarrowing, DEFAULT_FILTERS, type PullRequestFilters } from './pull-request-filters';
 import { PullRequestList } from './pull-request-list';
 import { buildListView } from './pull-request-list-model';
 import { useAddressFilters } from './use-address-filters';
@@ -66,6 +66,11 @@ export function PullRequestsPage() {
     () => distinctLabels(facetSource.data?.items ?? []),
     [facetSource.data],
   );
+  const changeSome = useCallback(
+    (changes: Partial<PullRequestFilters>) =>
+      changeFilters((current) => ({ ...current, ...changes })),
+    [changeFilters],
+  );
   const [creating, setCreating] = useState(false);
   useShortcut('c', () => setCreating(true));
 
@@ -98,7 +103,7 @@ export function PullRequestsPage() {
         facets={facets}
         counts={view?.counts ?? null}
         refreshing={list.isFetching}
-        onChange={(changes) => changeFilters((current) => ({ ...current, ...changes }))}
+        onChange={changeSome}
         // Typing replaces the entry: Back skips the half-typed texts.
         onSearch={(q) => changeFilters((current) => ({ ...current, q }), { replace: true })}
         onClear={() => changeFilters(clearNarrowing)}
