@@ -1,6 +1,4 @@
-import { QueryClientProvider } from '@tanstack/react-query';
 import { useEffect, type ReactNode } from 'react';
-import { queryClient } from '../core/query';
 import { restoreSessionOnce } from '../core/session';
 import { useTheme } from '../core/stores';
 import { ToastProvider } from '../core/toast';
@@ -25,14 +23,12 @@ function SessionRestore(): null {
 export function AppProviders({ children }: { children: ReactNode }) {
   return (
     <AppErrorBoundary>
-      <QueryClientProvider client={queryClient}>
-        <ToastProvider>
-          <ThemeEffect />
-          <SessionRestore />
-          {children}
-          <SessionWorkOnceStarted />
-        </ToastProvider>
-      </QueryClientProvider>
+      <ToastProvider>
+        <ThemeEffect />
+        <SessionRestore />
+        {children}
+        <SessionWorkOnceStarted />
+      </ToastProvider>
     </AppErrorBoundary>
   );
 }
