@@ -7,13 +7,22 @@ import type {
 } from '../../../core/records';
 
 let serial = 0;
-const nextId = (prefix: string) => {
+/** A fresh id in the form realtime records require. */
+export function nextId(): string {
   serial += 1;
-  return `${prefix}-${String(serial).padStart(4, '0')}`;
-};
+  return `00000000-0000-4000-8000-${String(serial).padStart(12, '0')}`;
+}
+
+/** Fixed ids that tests can look for. */
+export const fixedIds = {
+  user: '0f8fad5b-d9cb-469f-a165-70867728950e',
+  project: '6f1d2c1e-0000-4000-8000-000000000001',
+  environment: '6f1d2c1e-0000-4000-8000-000000000002',
+  repository: '6f1d2c1e-0000-4000-8000-000000000003',
+} as const;
 
 export const ada: User = {
-  id: 'u-ada',
+  id: fixedIds.user,
   login: 'ada',
   name: 'Ada Lovelace',
   email: 'ada@example.com',
@@ -36,13 +45,13 @@ export function step(overrides: Partial<DeploymentStep> = {}): DeploymentStep {
 
 /** A finished, successful run to production; every field can be replaced. */
 export function deployment(overrides: Partial<Deployment> = {}): Deployment {
-  const id = overrides.id ?? nextId('dep');
+  const id = overrides.id ?? nextId();
   return {
     id,
-    project_id: 'p-1',
-    environment_id: 'env-prod',
+    project_id: fixedIds.project,
+    environment_id: fixedIds.environment,
     environment_name: 'Production',
-    repository_id: 'repo-1',
+    repository_id: fixedIds.repository,
     branch: 'main',
     commit_sha: 'a1b2c3d4e5f60718293a4b5c6d7e8f9012345678',
     short_sha: 'a1b2c3d',
@@ -65,8 +74,8 @@ export function deployment(overrides: Partial<Deployment> = {}): Deployment {
 
 export function logLine(overrides: Partial<DeploymentLogLine> = {}): DeploymentLogLine {
   return {
-    id: overrides.id ?? nextId('line'),
-    deployment_id: 'dep-0001',
+    id: overrides.id ?? nextId(),
+    deployment_id: nextId(),
     timestamp: '2025-03-04T12:00:01Z',
     level: 'info',
     message: 'Pulling the image',
@@ -78,8 +87,8 @@ export function logLine(overrides: Partial<DeploymentLogLine> = {}): DeploymentL
 
 export function checkRun(overrides: Partial<CheckRun> = {}): CheckRun {
   return {
-    id: overrides.id ?? nextId('check'),
-    pull_request_id: 'pr-1',
+    id: overrides.id ?? nextId(),
+    pull_request_id: nextId(),
     name: 'unit tests',
     status: 'success',
     conclusion: 'All 412 tests passed',

@@ -1,0 +1,138 @@
+import { FilterX } from 'lucide-react';
+import { useMemo, useState } from 'react';
+import type { Environment, Project } from '../../../core/records';
+import { DeploymentStatus } from '../../../core/vocabulary';
+import { Button, SearchInput, SegmentedControl } from '../../../shell/components';
+import { ChoiceSelect, type Choice } from './choice-select';
+import {
+  filtersAreSet,
+  TIME_RANGES,
+  type DeploymentFilters,
+  type TimeRange,
+} from './deployment-filters';
+import { environmentChoices } from './environment-choices';
+
+const STATUS_CHOICES: readonly Choice[] = DeploymentStatus.values.map((status) => ({
+  value: status,
+  label: DeploymentStatus.label(status),
+}));
+
+const RANGE_ITEMS = TIME_RANGES.map(({ value, label }) => ({ value, label }));
+
+export interface DeploymentFilterBarProps {
+  filters: DeploymentFilters;
+  projects: readonly Project[];
+  environments: readonly Environment[];
+  /** Distinct branches of the loaded runs, sorted. */
+  branches: readonly string[];
+  onProjectChange: (projectId: string) => void;
+  /** A new history entry; the same function from render to render keeps the selects quiet. */
+  onChange: (changes: Partial<DeploymentFilters>) => void;
+  /** Replaces the current history entry, for typing. */
+  onSearch: (q: string) => void;
+  onClear: () => void;
+}
+
+export function DeploymentFilterBar({
+  filters,
+  projects,
+  environments,
+  branches,
+  onProjectChange,
+  onChange,
+  onSearch,
+  onClear,
+}: DeploymentFilterBarProps) {
+  // While the field has the focus it shows what was typed: the address follows a moment later.
+  const [typed, setTyped] = useState<string | null>(null);
+  const projectChoices = useMemo(
+    () => projects.map((project) => ({ value: project.id, label: project.name })),
+    [projects],
+  );
+  const environmentItems = useMemo(
+    () => environmentChoices(environments, projects),
+    [environments, projects],
+  );
+  const branchChoices = useMemo(
+    () => branches.map((branch) => ({ value: branch, label: branch })),
+    [branches],
+  );
+  const changes = useMemo(
+    () => ({
+      environment: (environmentId: string) => onChange({ environmentId }),
+      status: (status: string) => onChange({ status: status as DeploymentFilters['status'] }),
+      branch: (branch: string) => onChange({ branch }),
+    }),
+    [onChange],
+  );
+
+  return (
+    <div
+      role="search"
+      aria-label="Filter deployments"
+      className="flex flex-wrap items-center gap-2 px-4 pb-3"
+    >
+      <SearchInput
+        size="sm"
+        className="w-[220px]"
+        placeholder="Search branch, commit, message…"
+        aria-label="Search deployments"
+        value={typed ?? filters.q}
+        onValueChange={(text) => {
+          setTyped(text);
+          onSearch(text);
+        }}
+        onBlur={() => setTyped(null)}
+      />
+      <ChoiceSelect
+        label="Filter by project"
+        allLabel="All projects"
+        width={150}
+        choices={projectChoices}
+        value={filters.projectId}
+        onChange={onProjectChange}
+      />
+      <ChoiceSelect
+        label="Filter by environment"
+        allLabel="All environments"
+        width={170}
+        choices={environmentItems}
+        value={filters.environmentId}
+        onChange={changes.environment}
+      />
+      <ChoiceSelect
+        label="Filter by status"
+        allLabel="All statuses"
+        width={150}
+        choices={STATUS_CHOICES}
+        value={filters.status}
+        onChange={changes.status}
+      />
+      <ChoiceSelect
+        label="Filter by branch"
+        allLabel="All branches"
+        width={160}
+        choices={branchChoices}
+        value={filters.branch}
+        onChange={changes.branch}
+      />
+      <SegmentedControl<TimeRange>
+        aria-label="Time range"
+        size="sm"
+        items={RANGE_ITEMS}
+        value={filters.range}
+        onValueChange={(range) => onChange({ range })}
+      />
+      {filtersAreSet(filters) && (
+        <Button
+          variant="ghost"
+          size="sm"
+          leftIcon={<FilterX className="size-3.5" />}
+          onClick={onClear}
+        >
+          Clear
+        </Button>
+      )}
+    </div>
+  );
+}

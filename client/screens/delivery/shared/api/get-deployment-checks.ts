@@ -1,0 +1,77 @@
+import { queryOptions, useQuery } from '@tanstack/react-query';
+import { ApiError, listChecks, listPullRequests } from '../../../../core/api';
+import { queryKeys } from '../../../../core/query';
+import type { CheckRun, Deployment, PullRequest, Uuid } from '../../../../core/records';
+import { checkedPage } from './checked-page';
+
+const repositoryPullRequestsQueryOptions = (repositoryId: Uuid) => {
+  const params = { repository_id: repositoryId, per_page: 100 } as const;
+  return queryOptions({
+    queryKey: queryKeys.pullRequests.list(params),
+    queryFn: ({ signal }) => checkedPage(listPullRequests(params, { signal })),
+    staleTime: 60_000,
+  });
+};
+
+const checksQueryOptions = (pullRequestId: Uuid) =>
+  queryOptions({
+    queryKey: queryKeys.pullRequests.checks(pullRequestId),
+    queryFn: async ({ signal }) => {
+      const checks: unknown = await listChecks(pullRequestId, { signal });
+      if (!Array.isArray(checks)) {
+        throw new ApiError('INTERNAL_ERROR', 'The API answered a check request without a list.');
+      }
+      return checks as readonly CheckRun[];
+    },
+  });
+
+/** The pull request a run came from: same number, same repository. */
+export function pullRequestOfRun(
+  pullRequests: readonly PullRequest[],
+  deployment: Pick<Deployment, 'pull_request_number' | 'repository_id'>,
+): PullRequest | null {
+  if (deployment.pull_request_number === null) return null;
+  return (
+    pullRequests.find(
+      (pullRequest) =>
+        pullRequest.number === deployment.pull_request_number &&
+        pullRequest.repository_id === deployment.repository_id,
+    ) ?? null
+  );
+}
+
+export interface DeploymentChecks {
+  /** Null until known. */
+  readonly checks: readonly CheckRun[] | null;
+  readonly pullRequest: PullRequest | null;
+  readonly pending: boolean;
+  readonly error: unknown;
+  readonly retry: () => void;
+}
+
+/**
+ * The CI checks of the pull request a run came from, looked up among the first 100 pull
+ * requests of its repository; nothing is asked for while the checks are not shown.
+ */
+export function useDeploymentChecks(deployment: Deployment, shown: boolean): DeploymentChecks {
+  const hasNumber = deployment.pull_request_number !== null;
+  const lookup = useQuery({
+    ...repositoryPullRequestsQueryOptions(deployment.repository_id),
+    enabled: shown && hasNumber,
+  });
+  const pullRequest = lookup.data ? pullRequestOfRun(lookup.data.items, deployment) : null;
+  const checks = useQuery({
+    ...checksQueryOptions(pullRequest?.id ?? ''),
+    enabled: shown && pullRequest !== null,
+  });
+  return {
+    checks: pullRequest === null ? (lookup.data ? [] : null) : (checks.data ?? null),
+    pullRequest,
+    pending: shown && hasNumber && (lookup.isPending || (pullRequest !== null && checks.isPending)),
+    error: lookup.error ?? checks.error,
+    retry: () => {
+      void lookup.refetch();
+      if (pullRequest !== null) void checks.refetch();
+    },
+  };
+}

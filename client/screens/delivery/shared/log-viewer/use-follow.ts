@@ -1,0 +1,38 @@
+import { useCallback, useEffect, useState, type RefObject } from 'react';
+import type { VirtualListHandle } from '../../../../shell/components';
+
+/** How near the bottom a view still counts as at the bottom. */
+export const FOLLOW_SLACK_PX = 48;
+
+export function isNearBottom(
+  element: Pick<HTMLElement, 'scrollHeight' | 'scrollTop' | 'clientHeight'>,
+) {
+  return element.scrollHeight - element.scrollTop - element.clientHeight <= FOLLOW_SLACK_PX;
+}
+
+/**
+ * Keeps the last line in view while following. Any scroll decides again whether to follow: near
+ * the bottom it does, further up it stops.
+ */
+export function useFollow(
+  list: RefObject<VirtualListHandle | null>,
+  shownLines: readonly unknown[],
+  initially: boolean,
+) {
+  const [following, setFollowing] = useState(initially);
+
+  useEffect(() => {
+    if (following && shownLines.length > 0) {
+      list.current?.scrollToIndex(shownLines.length - 1, 'end');
+    }
+  }, [following, shownLines, list]);
+
+  const onScroll = useCallback(() => {
+    const element = list.current?.scrollElement;
+    if (element) setFollowing(isNearBottom(element));
+  }, [list]);
+
+  const toggle = useCallback(() => setFollowing((current) => !current), []);
+
+  return { following, onScroll, toggle };
+}
