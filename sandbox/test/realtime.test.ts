@@ -1,35 +1,13 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import WebSocket from 'ws';
 import type { z } from 'zod';
-import {
-  activityEventSchema,
-  ciRunCompletedSchema,
-  ciRunStartedSchema,
-  deploymentLogLineSchema,
-  deploymentProgressSchema,
-  deploymentSchema,
-  notificationSchema,
-  pullRequestSchema,
-  reviewSchema,
-} from '../../client/core/records';
+import { realtimePayloadSchemas } from '../../client/core/realtime/realtime-events';
 import { submitReview } from '../src/domain/pull-request-actions';
 import type { ApiClient } from './sandbox-harness';
 import { eventually, Harness } from './sandbox-harness';
 
 /** The payload record of every event, as the client validates it. */
-const PAYLOADS: Record<string, z.ZodType> = {
-  'deployment.started': deploymentSchema,
-  'deployment.log': deploymentLogLineSchema,
-  'deployment.progress': deploymentProgressSchema,
-  'deployment.completed': deploymentSchema,
-  'review.created': reviewSchema,
-  'review.updated': reviewSchema,
-  'pull_request.updated': pullRequestSchema,
-  'ci.started': ciRunStartedSchema,
-  'ci.completed': ciRunCompletedSchema,
-  'notification.created': notificationSchema,
-  'activity.created': activityEventSchema,
-};
+const PAYLOADS: Record<string, z.ZodType> = realtimePayloadSchemas;
 
 interface Message {
   event: string;

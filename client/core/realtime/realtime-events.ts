@@ -30,7 +30,8 @@ export const REALTIME_EVENTS = {
 
 export type RealtimeEventName = (typeof REALTIME_EVENTS)[keyof typeof REALTIME_EVENTS];
 
-const payloadSchemas = {
+/** The record each event's payload must match. */
+export const realtimePayloadSchemas = {
   'deployment.started': deploymentSchema,
   'deployment.log': deploymentLogLineSchema,
   'deployment.progress': deploymentProgressSchema,
@@ -44,7 +45,7 @@ const payloadSchemas = {
   'activity.created': activityEventSchema,
 } as const satisfies Record<RealtimeEventName, z.ZodType>;
 
-type PayloadSchemas = typeof payloadSchemas;
+type PayloadSchemas = typeof realtimePayloadSchemas;
 
 /** One accepted server message; the event name tells the payload's record. */
 export type RealtimeEvent = {
@@ -59,7 +60,7 @@ const envelopeSchema = z.object({ event: z.string(), payload: z.unknown(), ts: t
 
 function isEventName(name: string): name is RealtimeEventName {
   // A plain object's inherited members ("constructor", "toString") are no event names.
-  return Object.hasOwn(payloadSchemas, name);
+  return Object.hasOwn(realtimePayloadSchemas, name);
 }
 
 /**
@@ -77,7 +78,7 @@ export function parseRealtimeMessage(data: unknown): RealtimeEvent | null {
   const envelope = envelopeSchema.safeParse(message);
   if (!envelope.success || !isEventName(envelope.data.event)) return null;
   const { event, ts } = envelope.data;
-  const payload = payloadSchemas[event].safeParse(envelope.data.payload);
+  const payload = realtimePayloadSchemas[event].safeParse(envelope.data.payload);
   if (!payload.success) return null;
   return { event, payload: payload.data, ts } as RealtimeEvent;
 }
