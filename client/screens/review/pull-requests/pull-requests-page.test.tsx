@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { queryKeys } from '../../../core/query';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
@@ -73,6 +74,18 @@ describe('PullRequestsPage', () => {
     expect(listRequests(seen).map((request) => request.path)).toEqual([
       '/pull-requests?repository_id=r1&author=ada&q=fix&per_page=100',
     ]);
+  });
+
+  it('asks once for the unfiltered list that also gives the filter choices, then once a refresh', async () => {
+    const seen = stub(() => page(items));
+    const { queryClient } = renderWithProviders(<PullRequestsPage />, {
+      initialPath: '/pull-requests',
+    });
+    await screen.findByRole('list', { name: 'Pull request rows' });
+    await queryClient.invalidateQueries({ queryKey: queryKeys.pullRequests.all });
+    expect(
+      seen.filter((request) => request.path.startsWith('/pull-requests')).map((r) => r.path),
+    ).toEqual(['/pull-requests?per_page=100', '/pull-requests?per_page=100']);
   });
 
   it('clears the filters from the empty state, back to the defaults', async () => {

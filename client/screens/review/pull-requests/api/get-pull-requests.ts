@@ -30,11 +30,15 @@ export function usePullRequests(filters: PullRequestFilters) {
   return useQuery(pullRequestsQueryOptions(serverParams(filters)));
 }
 
-/** Every pull request, unfiltered, for the filter choices; `facets` only keys the cache. */
+/**
+ * Every pull request, unfiltered, for the filter choices; `facets` only keys the cache. Its
+ * answer is the unfiltered list's, so with no filter set (or both refreshed together) the two
+ * share one request.
+ */
 export const pullRequestFacetsQueryOptions = () =>
   queryOptions({
     queryKey: queryKeys.pullRequests.list({ per_page: 100, facets: true }),
-    queryFn: ({ signal }) => pageWithItems(listPullRequests({ per_page: 100 }, { signal })),
+    queryFn: ({ client }) => client.fetchQuery(pullRequestsQueryOptions({ per_page: 100 })),
   });
 
 export function usePullRequestFacetSource() {
