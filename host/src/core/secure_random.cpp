@@ -1,15 +1,25 @@
 #include "core/secure_random.hpp"
 
 #include <array>
-#include <climits>
-
-#include <openssl/rand.h>
+#include <cerrno>
+#include <sys/random.h>
 
 namespace vantor {
 
+// Straight from the kernel: a crypto library loaded for this alone would add a few MiB to every
+// running window.
 result<void> secure_random(std::span<std::uint8_t> out) {
-  if (out.size() > INT_MAX || RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) {
-    return fail(errc::internal, "the cryptographic random generator failed");
+  std::size_t filled = 0;
+  while (filled < out.size()) {
+    // Larger requests may come back short, or be interrupted by a signal; ask again for the rest.
+    const ssize_t got = getrandom(out.data() + filled, out.size() - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return fail(errc::internal, "the cryptographic random generator failed");
+    }
+    filled += static_cast<std::size_t>(got);
   }
   return {};
 }

@@ -41,9 +41,18 @@ class gtk_app final : public app {
   result<void> outcome_;
 };
 
+// The web process paints its layers with the CPU and leaves only compositing to GL. Painting
+// through GL keeps textures and compiled shaders that cost that process 60 to 90 MiB more where GL
+// runs in software (no GPU, a virtual machine, a bare X server), for the same pixels. Set before
+// GTK starts any thread, as setenv must be; a value the user set is kept.
+void prefer_cpu_painting() {
+  g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+}
+
 }  // namespace
 
 result<std::unique_ptr<app>> make_app(const app_options& options) {
+  prefer_cpu_painting();
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     return fail(errc::engine, "could not open a display for the window");
   }
