@@ -120,7 +120,19 @@ export async function launchHost(
     rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
-    await waitFor('the host inspector server', () => accepts(inspectorPort));
+    // A host that ended, or hangs before its engine listens, says why in its own log.
+    const ended = () => host.exitCode !== null || host.signalCode !== null;
+    const inspector = await waitFor(
+      'the host inspector server',
+      async () => ended() || (await accepts(inspectorPort)),
+    ).then(
+      () =>
+        ended() ? `the host ended (${host.exitCode ?? host.signalCode}) before listening` : null,
+      (error: unknown) => (error instanceof Error ? error.message : String(error)),
+    );
+    if (inspector !== null) {
+      throw new Error(`${inspector}; the host wrote:\n${stdout.split('\n').slice(-20).join('\n')}`);
+    }
     driver = spawn(
       'WebKitWebDriver',
       [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`],
