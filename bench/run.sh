@@ -48,7 +48,10 @@ cleanup() {
     rm -f "$pid_file"
   fi
   for pid in "${own_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -z ${bus_home:-} ]] || rm -rf "$bus_home"
+  # The document portal the bus started may still be unmounting its folder for a moment.
+  if [[ -n ${bus_home:-} ]]; then
+    rm -rf "$bus_home" 2>/dev/null || { sleep 1 && rm -rf "$bus_home"; } || true
+  fi
 }
 trap cleanup EXIT
 
