@@ -1,5 +1,6 @@
 export * from './error-message';
 export * from './use-copy-to-clipboard';
+export * from './use-address-filters';
 export * from './use-debounced-value';
 export * from './use-media-query';
 export * from './use-now';

@@ -2,7 +2,7 @@ import { RotateCw } from 'lucide-react';
 import { useCallback, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { countLabel } from '../../../core/format';
-import { useDebouncedValue, useMediaQuery, useNow } from '../../../core/hooks';
+import { useAddressFilters, useDebouncedValue, useMediaQuery, useNow } from '../../../core/hooks';
 import type { Deployment } from '../../../core/records';
 import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
@@ -14,7 +14,9 @@ import { DeploymentFilterBar } from './deployment-filter-bar';
 import {
   DEFAULT_FILTERS,
   listParams,
+  readFilters,
   withProject,
+  writeFilters,
   type DeploymentFilters,
 } from './deployment-filters';
 import { deploymentStats } from './deployment-stats';
@@ -23,7 +25,6 @@ import { RunList } from './run-list';
 import { SelectedRunPanel } from './selected-run-panel';
 import { keptSelection } from './selection';
 import { SummaryStrip } from './summary-strip';
-import { useAddressFilters } from './use-address-filters';
 
 const SEARCH_SETTLE_MS = 250;
 const NO_RUNS: readonly Deployment[] = [];
@@ -41,7 +42,7 @@ function useProjectTopics(runs: readonly Deployment[]): string[] {
 
 /** Recent runs across the organization's projects, with their figures and the selected run. */
 export function DeploymentsPage() {
-  const [filters, changeFilters] = useAddressFilters();
+  const [filters, changeFilters] = useAddressFilters(readFilters, writeFilters);
   const now = useNow();
   const settledQ = useDebouncedValue(filters.q, SEARCH_SETTLE_MS);
   const params = useMemo(() => listParams(filters, settledQ), [filters, settledQ]);

@@ -3,6 +3,7 @@ import { useCallback, useMemo, useState } from 'react';
 import { formatCount } from '../../../core/format';
 import { queryKeys } from '../../../core/query';
 import { REALTIME_EVENTS, topicOf, useRealtimeInvalidations } from '../../../core/realtime';
+import { useAddressFilters } from '../../../core/hooks';
 import { useShortcut } from '../../../core/shortcuts';
 import { useWorkspaceStore } from '../../../core/workspace';
 import { Button, Tooltip } from '../../../shell/components';
@@ -13,10 +14,15 @@ import { usePullRequestRowActions } from '../shared/api/use-pull-request-row-act
 import { usePullRequestFacetSource, usePullRequests } from './api/get-pull-requests';
 import { buildFacets, NO_FACETS } from './pull-request-facets';
 import { PullRequestFilterBar } from './pull-request-filter-bar';
-import { clearNarrowing, DEFAULT_FILTERS, type PullRequestFilters } from './pull-request-filters';
+import {
+  clearNarrowing,
+  DEFAULT_FILTERS,
+  readFilters,
+  writeFilters,
+  type PullRequestFilters,
+} from './pull-request-filters';
 import { PullRequestList } from './pull-request-list';
 import { buildListView } from './pull-request-list-model';
-import { useAddressFilters } from './use-address-filters';
 
 /**
  * Reviews made elsewhere in the selected project refresh the list; the session's own refresh
@@ -31,7 +37,7 @@ function useListRealtime() {
 
 /** Every pull request the user can see, filtered through the address. */
 export function PullRequestsPage() {
-  const [filters, changeFilters] = useAddressFilters();
+  const [filters, changeFilters] = useAddressFilters(readFilters, writeFilters);
 
   const list = usePullRequests(filters);
   const facetSource = usePullRequestFacetSource();
