@@ -1,5 +1,6 @@
+import { displayName, type Review } from '../../../core/records';
 import { ReviewState, type Tone } from '../../../core/vocabulary';
-import { Badge, cx, StatusDot, toneTextClass } from '../../../shell/components';
+import { Badge, cx, RelativeTime, StatusDot, toneTextClass } from '../../../shell/components';
 
 const indicatorTones: Readonly<Record<string, Tone>> = {
   pending: 'muted',
@@ -39,4 +40,18 @@ export function ReviewStateIndicator({ state, className }: { state: string; clas
 
 export function ReviewStateBadge({ state }: { state: string }) {
   return <Badge tone={toneOf(badgeTones, state)}>{ReviewState.label(state) ?? state}</Badge>;
+}
+
+/** A submitted review's first line: who, their verdict, and when. */
+export function ReviewHeading({ review }: { review: Review }) {
+  return (
+    <div className="flex items-center gap-2">
+      <span className="truncate text-base font-medium text-fg">{displayName(review.reviewer)}</span>
+      <ReviewStateBadge state={review.state} />
+      <RelativeTime
+        value={review.submitted_at}
+        className="ml-auto shrink-0 text-sm text-fg-muted"
+      />
+    </div>
+  );
 }

@@ -9,7 +9,7 @@ import {
 } from '../../../../shell/components';
 import { Markdown } from '../../../../shell/components/markdown';
 import { EventMark } from '../event-mark';
-import { ReviewStateBadge } from '../review-state';
+import { ReviewHeading } from '../review-state';
 import { SectionFailure } from '../section-failure';
 import { timelineEntries } from '../timeline-entries';
 
@@ -90,16 +90,7 @@ function ReviewText({ review }: { review: Review }) {
   const body = review.body ?? '';
   return (
     <div className="flex min-w-0 flex-1 flex-col gap-1.5 pt-0.5">
-      <div className="flex items-center gap-2">
-        <span className="truncate text-base font-medium text-fg">
-          {displayName(review.reviewer)}
-        </span>
-        <ReviewStateBadge state={review.state} />
-        <RelativeTime
-          value={review.submitted_at}
-          className="ml-auto shrink-0 text-sm text-fg-muted"
-        />
-      </div>
+      <ReviewHeading review={review} />
       {body.trim() !== '' && (
         <Markdown source={body} className="rounded-md border border-line-subtle px-3 py-2" />
       )}

@@ -1,16 +1,10 @@
 import { MessageSquareText } from 'lucide-react';
 import { formatCount } from '../../../../core/format';
 import { displayName, type Review } from '../../../../core/records';
-import {
-  Avatar,
-  EmptyState,
-  LoadingState,
-  RelativeTime,
-  SectionCard,
-} from '../../../../shell/components';
+import { Avatar, EmptyState, LoadingState, SectionCard } from '../../../../shell/components';
 import { Markdown } from '../../../../shell/components/markdown';
 import { timeOf } from '../../shared/pull-request-parts';
-import { ReviewStateBadge } from '../review-state';
+import { ReviewHeading } from '../review-state';
 import { SectionFailure } from '../section-failure';
 
 export interface ReviewsSource {
@@ -60,16 +54,7 @@ export function SubmittedReviewsPanel({ reviews }: { reviews: ReviewsSource }) {
                 aria-hidden
               />
               <div className="flex min-w-0 flex-1 flex-col gap-1.5">
-                <div className="flex items-center gap-2">
-                  <span className="truncate text-base font-medium text-fg">
-                    {displayName(review.reviewer)}
-                  </span>
-                  <ReviewStateBadge state={review.state} />
-                  <RelativeTime
-                    value={review.submitted_at}
-                    className="ml-auto shrink-0 text-sm text-fg-muted"
-                  />
-                </div>
+                <ReviewHeading review={review} />
                 {text.trim() === '' ? (
                   <p className="text-sm text-fg-3 italic">No summary was written.</p>
                 ) : (
