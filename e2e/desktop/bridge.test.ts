@@ -1,4 +1,4 @@
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
@@ -18,12 +18,14 @@ describe('the command bridge', () => {
   let logs: string;
   const openerLog = () => join(logs, 'opener.log');
   const windowLog = () => join(logs, 'window.log');
+  const downloads = () => join(logs, 'downloads');
 
   beforeAll(async () => {
     logs = mkdtempSync(join(tmpdir(), 'vantor-bridge-'));
     host = await launchHost({
       VANTOR_TEST_OPENER_LOG: openerLog(),
       VANTOR_TEST_WINDOW_LOG: windowLog(),
+      VANTOR_TEST_DOWNLOAD_FOLDER: downloads(),
     });
   });
 
@@ -135,6 +137,27 @@ describe('the command bridge', () => {
     await new Promise((r) => setTimeout(r, 300));
     expect(await host.session.url()).toMatch(/^tarnhold:\/\/localhost\//);
     expect(readLines(openerLog())).toEqual(['https://example.com/docs']);
+  });
+
+  it('saves a file the page makes under a plain name, and stays on the page', async () => {
+    mkdirSync(downloads());
+    const before = await host.session.url();
+    // As the client saves a log: a link to an in-memory file, clicked, the file released at once.
+    await host.session.execute(`
+      const address = URL.createObjectURL(new Blob(['12:00 INFO ready'], { type: 'text/plain' }));
+      const link = document.createElement('a');
+      link.href = address;
+      link.download = '../../a1b2c3d-staging.log';
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(address), 0);
+    `);
+    const saved = join(downloads(), 'a1b2c3d-staging.log');
+    await waitFor('the saved download', () => readLines(saved).length > 0, 10_000);
+    expect(readFileSync(saved, 'utf8')).toBe('12:00 INFO ready');
+    expect(readdirSync(logs).sort()).toEqual(['downloads', 'opener.log', 'window.log']);
+    expect(await host.session.url()).toBe(before);
   });
 
   it('drags from the bare drag region but not from a button inside it', async () => {

@@ -75,9 +75,35 @@ TEST(NavigationPolicy, KeepsDocumentsInsideTheAppAndSendsLinksOut) {
        navigation_action::block},
       {"file:///etc/passwd", navigation_target::new_window, navigation_cause::link_click,
        navigation_action::block},
+      {"blob:tarnhold://localhost/8c1f0e2a", navigation_target::same_frame,
+       navigation_cause::link_click, navigation_action::save_as_download},
+      {"blob:tarnhold://localhost.evil/8c1f0e2a", navigation_target::same_frame,
+       navigation_cause::link_click, navigation_action::block},
+      {"blob:https://example.com/8c1f0e2a", navigation_target::same_frame, navigation_cause::other,
+       navigation_action::block},
+      {"blob:tarnhold://localhost", navigation_target::same_frame, navigation_cause::other,
+       navigation_action::block},
+      {"blob:tarnhold://localhost/8c1f0e2a", navigation_target::new_window,
+       navigation_cause::link_click, navigation_action::block},
   };
   for (const auto& [uri, target, cause, action] : cases) {
     EXPECT_EQ(decide_navigation({uri, target, cause}, "tarnhold://localhost"), action) << uri;
+  }
+}
+
+TEST(DownloadFileName, KeepsOnlyAPlainFileName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a1b2c3d-staging.log", "a1b2c3d-staging.log"},
+      {"../../.bashrc", ".bashrc"},
+      {"/etc/passwd", "passwd"},
+      {"..\\..\\boot.ini", "boot.ini"},
+      {"run\n.log", "run.log"},
+      {"..", "download"},
+      {"logs/", "download"},
+      {"", "download"},
+  };
+  for (const auto& [suggested, name] : cases) {
+    EXPECT_EQ(download_file_name(suggested), name) << suggested;
   }
 }
 

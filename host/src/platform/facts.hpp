@@ -23,4 +23,7 @@ os_facts read_os_facts();
 // The folder for this user's data of the application `app_id`.
 std::filesystem::path app_data_folder(std::string_view app_id);
 
+// Where this user keeps downloaded files; the home folder when none is set.
+std::filesystem::path downloads_folder();
+
 }  // namespace vantor::platform

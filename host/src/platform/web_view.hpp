@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ enum class automation { denied, allowed };
 enum class dev_tools { off, on };
 enum class navigation_target { same_frame, new_window };
 enum class navigation_cause { link_click, other };
-enum class verdict { deny, allow };
+enum class verdict { deny, allow, download };
 enum class engine_phase { starting, running };
 
 struct navigation {
@@ -33,6 +34,10 @@ struct web_view_options {
   std::vector<std::string> document_start_scripts;  // top frame only, before any page script
   message_channel channel;
   std::function<verdict(const navigation&)> decide_navigation;
+  // A download was allowed: answer with the file to write, or nullopt to drop it.
+  std::function<void(std::string suggested_name,
+                     std::function<void(std::optional<std::string> path)> answer)>
+      choose_download_path;
   std::function<void()> on_new_document;
   // The engine's content process failed; while starting, the engine is missing or broken.
   std::function<void(std::string reason, engine_phase phase)> on_engine_failure;

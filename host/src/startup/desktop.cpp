@@ -1,6 +1,7 @@
 #include "startup/desktop.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ constexpr std::string_view secrets_file_name = "secrets.json";
 bool bridge_scheme_blocked_for_test() {
   return flavour == build_flavour::test &&
          std::getenv("VANTOR_TEST_BLOCK_BRIDGE_SCHEME") != nullptr;
+}
+
+// Test builds can save downloads into a folder without asking, since no test can answer the
+// system's save dialog.
+const char* test_download_folder() {
+  return flavour == build_flavour::test ? std::getenv("VANTOR_TEST_DOWNLOAD_FOLDER") : nullptr;
 }
 
 platform::fatal_message engine_missing_message() {
@@ -155,6 +162,8 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
     switch (decide_navigation(request, app_origin)) {
       case navigation_action::allow:
         return platform::verdict::allow;
+      case navigation_action::save_as_download:
+        return platform::verdict::download;
       case navigation_action::open_with_system:
         if (auto opened = platform::open_with_system(request.uri); !opened) {
           log::warn(log::default_target, opened.failure().message);
@@ -165,6 +174,23 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
         return platform::verdict::deny;
     }
     return platform::verdict::deny;
+  };
+  // The user picks where a file the page offers is written; nothing is saved unasked.
+  options.choose_download_path = [&window](std::string suggested_name, auto answer) {
+    const std::string name = download_file_name(suggested_name);
+    if (const char* folder = test_download_folder()) {
+      answer((std::filesystem::path(folder) / name).string());
+      return;
+    }
+    platform::show_save_dialog(
+        **window,
+        {.title = "Save file", .default_path = (platform::downloads_folder() / name).string()},
+        [answer = std::move(answer)](std::optional<std::string> path) {
+          if (path) {
+            log::info(log::default_target, "saving a download", {{"path", *path}});
+          }
+          answer(std::move(path));
+        });
   };
   // Listeners belong to the document that registered them.
   options.on_new_document = [&events] { events.clear(); };

@@ -42,15 +42,4 @@ describe('saveTextFile', () => {
     vi.stubGlobal('URL', {});
     expect(saveTextFile('run.log', 'text', 'text/plain')).toBe(false);
   });
-
-  it('answers false inside the desktop host, which cannot save downloads', () => {
-    const click = vi.spyOn(HTMLAnchorElement.prototype, 'click');
-    window.__VANTOR_HOST__ = {} as NonNullable<Window['__VANTOR_HOST__']>;
-    try {
-      expect(saveTextFile('run.log', 'text', 'text/plain')).toBe(false);
-      expect(click).not.toHaveBeenCalled();
-    } finally {
-      delete window.__VANTOR_HOST__;
-    }
-  });
 });

@@ -1,14 +1,9 @@
-import { isDesktop } from '../../../core/bridge';
-
 /**
- * Hands a text to the browser's download handling as a file of the given type. Answers false
- * where files cannot be made or downloaded at all.
+ * Hands a text to the browser's download handling as a file of the given type (in the desktop
+ * host, its save dialog). Answers false where files cannot be made or downloaded at all.
  */
 export function saveTextFile(fileName: string, text: string, type: string): boolean {
-  // The desktop host refuses the download's navigation and has no way yet to save a file, so
-  // a click there would be lost while the screen said the file was saved.
   if (
-    isDesktop() ||
     typeof document === 'undefined' ||
     typeof Blob === 'undefined' ||
     typeof URL.createObjectURL !== 'function'

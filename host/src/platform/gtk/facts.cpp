@@ -37,4 +37,9 @@ std::filesystem::path app_data_folder(std::string_view app_id) {
   return std::filesystem::path(g_get_user_data_dir()) / app_id;
 }
 
+std::filesystem::path downloads_folder() {
+  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  return folder != nullptr ? folder : g_get_home_dir();
+}
+
 }  // namespace vantor::platform

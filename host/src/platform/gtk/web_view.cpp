@@ -1,6 +1,8 @@
 #include "platform/web_view.hpp"
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <webkit2/webkit2.h>
@@ -162,6 +164,8 @@ class gtk_web_view final : public web_view {
     context_.reset(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager",
                                                    data_manager.get(), nullptr)));
     webkit_web_context_set_sandbox_enabled(context_.get(), TRUE);
+    g_signal_connect(context_.get(), "download-started",
+                     G_CALLBACK(&gtk_web_view::on_download_started), this);
     register_schemes();
     if (options_.automation_mode == automation::allowed) {
       allow_automation();
@@ -344,11 +348,45 @@ class gtk_web_view final : public web_view {
                 webkit_navigation_action_is_user_gesture(action) != FALSE
             ? navigation_cause::link_click
             : navigation_cause::other};
-    if (self.options_.decide_navigation(request) == verdict::allow) {
-      webkit_policy_decision_use(decision);
-    } else {
-      webkit_policy_decision_ignore(decision);
+    switch (self.options_.decide_navigation(request)) {
+      case verdict::allow:
+        webkit_policy_decision_use(decision);
+        break;
+      case verdict::download:
+        webkit_policy_decision_download(decision);
+        break;
+      case verdict::deny:
+        webkit_policy_decision_ignore(decision);
+        break;
     }
+    return TRUE;
+  }
+
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
+    g_signal_connect(download, "decide-destination",
+                     G_CALLBACK(&gtk_web_view::on_decide_destination), data);
+  }
+
+  // The download waits, its destination unset, until the host answers where to write it.
+  static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name,
+                                        gpointer data) {
+    auto& self = *static_cast<gtk_web_view*>(data);
+    if (!self.options_.choose_download_path) {
+      webkit_download_cancel(download);
+      return TRUE;
+    }
+    std::shared_ptr<WebKitDownload> held(gtk::retain(download));
+    self.options_.choose_download_path(text_or_empty(suggested_name),
+                                       [held](std::optional<std::string> path) {
+                                         if (!path) {
+                                           webkit_download_cancel(held.get());
+                                           return;
+                                         }
+                                         // The save dialog has already asked before replacing a
+                                         // file.
+                                         webkit_download_set_allow_overwrite(held.get(), TRUE);
+                                         webkit_download_set_destination(held.get(), path->c_str());
+                                       });
     return TRUE;
   }
 
