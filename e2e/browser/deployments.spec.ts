@@ -12,9 +12,18 @@ const NARROW = { width: 1000, height: 800 };
 const runs = (page: Page) => page.getByRole('listbox', { name: 'Deployments' });
 const inspector = (page: Page) => page.getByRole('region', { name: 'Selected deployment' });
 
+/**
+ * Chooses with the keyboard: a long list scrolls under the pointer while it opens, so a click
+ * can land on the item next to the one meant.
+ */
 async function choose(page: Page, filter: string, option: string) {
-  await page.getByRole('combobox', { name: filter }).click();
-  await page.getByRole('option', { name: option, exact: true }).click();
+  const field = page.getByRole('combobox', { name: filter });
+  await field.focus();
+  await page.keyboard.press('Enter');
+  const item = page.getByRole('option', { name: option, exact: true });
+  await item.focus();
+  await page.keyboard.press('Enter');
+  await expect(field).toHaveText(option);
 }
 
 test('filters the runs by status and environment through the address', async ({ page }, info) => {
