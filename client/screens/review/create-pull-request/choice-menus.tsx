@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { countLabel } from '../../../core/format';
 import { displayName, type Label, type User, type Uuid } from '../../../core/records';
@@ -17,6 +18,21 @@ import { RemovableChip } from './removable-chip';
 
 const toggled = <T,>(list: readonly T[], value: T, on: boolean) =>
   on ? [...list, value] : list.filter((entry) => entry !== value);
+
+/** The field that opens a multiple-choice menu, naming what is chosen so far. */
+function ChoiceTrigger({ disabled, children }: { disabled: boolean; children: ReactNode }) {
+  return (
+    <DropdownTrigger asChild>
+      <Button
+        disabled={disabled}
+        rightIcon={<ChevronDown className="size-3.5" />}
+        className="w-full justify-between! font-normal"
+      >
+        {children}
+      </Button>
+    </DropdownTrigger>
+  );
+}
 
 export function ReviewerChoice({
   people,
@@ -38,15 +54,9 @@ export function ReviewerChoice({
         className="w-full"
       >
         <DropdownMenu>
-          <DropdownTrigger asChild>
-            <Button
-              disabled={people.length === 0}
-              rightIcon={<ChevronDown className="size-3.5" />}
-              className="w-full justify-between! font-normal"
-            >
-              {chosen.length === 0 ? 'Request reviewers' : countLabel(chosen.length, 'reviewer')}
-            </Button>
-          </DropdownTrigger>
+          <ChoiceTrigger disabled={people.length === 0}>
+            {chosen.length === 0 ? 'Request reviewers' : countLabel(chosen.length, 'reviewer')}
+          </ChoiceTrigger>
           <DropdownContent align="start" className="max-h-72 overflow-y-auto">
             <DropdownLabel>People in this organization</DropdownLabel>
             {people.map((person) => (
@@ -106,15 +116,9 @@ export function LabelChoice({
         reason={options.length === 0 ? 'No labels exist in this workspace yet.' : null}
       >
         <DropdownMenu>
-          <DropdownTrigger asChild>
-            <Button
-              disabled={options.length === 0}
-              rightIcon={<ChevronDown className="size-3.5" />}
-              className="w-full justify-between! font-normal"
-            >
-              {chosen.length === 0 ? 'Add labels' : countLabel(chosen.length, 'label')}
-            </Button>
-          </DropdownTrigger>
+          <ChoiceTrigger disabled={options.length === 0}>
+            {chosen.length === 0 ? 'Add labels' : countLabel(chosen.length, 'label')}
+          </ChoiceTrigger>
           <DropdownContent align="start" className="max-h-72 overflow-y-auto">
             <DropdownLabel>Labels in use</DropdownLabel>
             {options.map((label) => (
