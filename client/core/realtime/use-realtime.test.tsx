@@ -68,6 +68,13 @@ describe('useRealtimeTopics', () => {
     ]);
   });
 
+  it('holds a topic built from a strange id as that one topic', () => {
+    // An id from a route or an answer must not smuggle in a second topic.
+    const strange = topicOf('deployment', `${ids.deployment}|${projectTopic}`);
+    render(<Screen topics={[strange]} listener={vi.fn()} />);
+    expect(socket.sent).toEqual([{ action: 'subscribe', topics: [strange] }]);
+  });
+
   it('gives every event to the listener of the latest render and shows the status', () => {
     const earlier = vi.fn();
     const latest = vi.fn();

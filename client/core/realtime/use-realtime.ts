@@ -14,13 +14,14 @@ export function useRealtimeStatus(): RealtimeStatus {
 }
 
 /** Holds the topics while mounted; a new list with the same texts in the same order keeps them. */
-function useHeldTopics(topics: readonly string[]): void {
-  // Topic texts never contain "|", so the joined text stands for the list.
-  const joined = topics.join('|');
+export function useHeldTopics(topics: readonly string[]): void {
+  // The list as text stands for it whatever the topics hold, ids from the server included.
+  const held = JSON.stringify(topics);
   useEffect(() => {
-    if (joined === '') return;
-    return realtimeClient.subscribe(joined.split('|'));
-  }, [joined]);
+    const list = JSON.parse(held) as string[];
+    if (list.length === 0) return;
+    return realtimeClient.subscribe(list);
+  }, [held]);
 }
 
 /**
