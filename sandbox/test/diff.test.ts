@@ -99,4 +99,25 @@ describe('generated diffs', () => {
       diff.additions,
     );
   });
+
+  it('mark a missing final newline by the line kind alone, and write it once in the raw patch', () => {
+    const endings = RECIPES.filter(
+      (recipe) => recipe.status === 'added' && recipe.source !== 'binary',
+    )
+      .map((recipe) => {
+        const row = file(recipe);
+        return { diff: buildFileDiff(row), patch: patchOf(row, buildFileDiff(row)) ?? '' };
+      })
+      .filter(({ diff }) =>
+        diff.hunks.some((hunk) => hunk.lines.some((line) => line.kind === 'no_newline')),
+      );
+    expect(endings.some(({ patch }) => patch !== '')).toBe(true);
+    for (const { diff, patch } of endings) {
+      const marker = diff.hunks.at(-1)?.lines.at(-1);
+      expect(marker).toMatchObject({ kind: 'no_newline', content: 'No newline at end of file' });
+      if (patch !== '') {
+        expect(patch.endsWith('\n\\ No newline at end of file\n')).toBe(true);
+      }
+    }
+  });
 });

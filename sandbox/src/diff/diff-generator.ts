@@ -1,5 +1,5 @@
 import { Rng } from '../data/prng';
-import type { FileDiff } from '../data/records';
+import type { DiffLine, FileDiff } from '../data/records';
 import type { FileRow } from '../data/rows';
 import { CODE_SAMPLES } from './code-samples';
 import type { DiffRecipe } from './diff-recipe';
@@ -57,6 +57,13 @@ export function buildFileDiff(file: FileRow, maxLines = MAX_DIFF_LINES): FileDif
   };
 }
 
+const PATCH_MARKS: Record<DiffLine['kind'], string> = {
+  context: ' ',
+  added: '+',
+  removed: '-',
+  no_newline: '\\ ',
+};
+
 /** The raw unified diff of a small file; large ones are left to the structured diff. */
 export function patchOf(file: FileRow, diff: FileDiff): string | null {
   if (diff.binary || diff.truncated) return null;
@@ -68,8 +75,7 @@ export function patchOf(file: FileRow, diff: FileDiff): string | null {
   for (const hunk of diff.hunks) {
     text.push(hunk.header);
     for (const line of hunk.lines) {
-      const mark = line.kind === 'added' ? '+' : line.kind === 'removed' ? '-' : ' ';
-      text.push(line.kind === 'no_newline' ? line.content : `${mark}${line.content}`);
+      text.push(`${PATCH_MARKS[line.kind]}${line.content}`);
     }
   }
   return `${text.join('\n')}\n`;

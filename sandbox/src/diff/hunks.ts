@@ -56,11 +56,12 @@ export function hunksOf(
   }
   const last = hunks[hunks.length - 1];
   if (noNewlineAtEnd && last && i === lines.length) {
+    // The text comes without the patch's "\ " prefix: the line's kind stands for it.
     last.lines.push({
       kind: 'no_newline',
       old_number: null,
       new_number: null,
-      content: '\\ No newline at end of file',
+      content: 'No newline at end of file',
       segments: [],
     });
   }
