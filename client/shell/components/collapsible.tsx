@@ -37,7 +37,8 @@ export function CollapsibleTrigger({
             className="size-3.5 shrink-0 text-fg-muted transition-transform duration-(--duration-fast) group-data-[state=closed]/trigger:-rotate-90"
           />
         )}
-        <span className="min-w-0 truncate">{children}</span>
+        {/* The label fills the row, so that it can end with content at the right edge. */}
+        <span className="min-w-0 flex-1 truncate">{children}</span>
       </CollapsiblePrimitive.Trigger>
       {actions && <div className="flex shrink-0 items-center gap-1">{actions}</div>}
     </div>

@@ -1,7 +1,7 @@
 import { ExternalLink } from 'lucide-react';
 import { openExternal } from '../../../core/bridge';
 import { DisabledReasonButton } from './disabled-reason-button';
-import { previewHost } from './preview-host';
+import { openableUrl, previewHost } from './preview-host';
 
 /** A stylised browser window showing where the run was deployed, with a way to open it. */
 export function DeploymentPreview({
@@ -14,6 +14,7 @@ export function DeploymentPreview({
   showTitle?: boolean;
 }) {
   const host = previewHost(url);
+  const address = openableUrl(url);
   const frameLabel = host
     ? `Preview of ${host}, the page deployed to ${environmentName}`
     : `No preview available for ${environmentName}`;
@@ -39,9 +40,9 @@ export function DeploymentPreview({
         size="sm"
         block
         leftIcon={<ExternalLink className="size-3.5" />}
-        disabledReason={host === null ? 'This deployment did not publish a URL.' : null}
+        disabledReason={address === null ? 'This deployment did not publish a URL.' : null}
         onClick={() => {
-          if (url) void openExternal(url);
+          if (address) void openExternal(address);
         }}
       >
         Open Preview

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { previewHost } from './preview-host';
+import { openableUrl, previewHost } from './preview-host';
 
 describe('previewHost', () => {
   it.each([
@@ -12,5 +12,19 @@ describe('previewHost', () => {
     [null, null],
   ])('%j has the host %j', (url, host) => {
     expect(previewHost(url)).toBe(host);
+  });
+});
+
+describe('openableUrl', () => {
+  it.each([
+    ['https://staging.orbisco.dev/app', 'https://staging.orbisco.dev/app'],
+    [' HTTP://localhost:8080/ ', 'HTTP://localhost:8080/'],
+    ['javascript:alert(1)', null],
+    ['file:///etc/passwd', null],
+    ['staging.orbisco.dev', null],
+    ['https://', null],
+    [null, null],
+  ])('%j opens %j', (url, opened) => {
+    expect(openableUrl(url)).toBe(opened);
   });
 });

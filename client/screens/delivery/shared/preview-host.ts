@@ -14,3 +14,8 @@ export function previewHost(url: string | null | undefined): string | null {
   const slash = rest.indexOf('/');
   return slash === -1 ? rest : rest.slice(0, slash);
 }
+
+/** The address when it is a web address; anything else a server sends is never opened. */
+export function openableUrl(url: string | null | undefined): string | null {
+  return typeof url === 'string' && /^https?:\/\/\S/i.test(url.trim()) ? url.trim() : null;
+}

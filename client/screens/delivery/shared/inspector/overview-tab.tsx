@@ -1,70 +1,11 @@
-import { GitBranch } from 'lucide-react';
 import { useRef } from 'react';
-import { formatDateTime, formatDuration } from '../../../../core/format';
 import type { Deployment } from '../../../../core/records';
-import { DeploymentStatus } from '../../../../core/vocabulary';
-import { Avatar, cx } from '../../../../shell/components';
-import { CopyableValue } from '../copyable-value';
+import { cx } from '../../../../shell/components';
 import { DeploymentPreview } from '../deployment-preview';
-import { deploymentElapsedMs, startTimeOf } from '../deployment-timing';
-import { DetailList } from '../detail-list';
-import { environmentLabel } from '../environment-label';
-import { StatusIcon } from '../status-icon';
+import { RunDetails } from '../run-details';
 import { overviewLayout } from './overview-layout';
 import { StepList } from './step-list';
 import { useElementWidth } from './use-element-width';
-
-function RunDetails({ deployment, now }: { deployment: Deployment; now: number }) {
-  const author = deployment.triggered_by;
-  return (
-    <section aria-label="Details" className="min-w-0">
-      <DetailList
-        items={[
-          { label: 'Environment', value: environmentLabel(deployment.environment_name) },
-          {
-            label: 'Branch',
-            value: (
-              <>
-                <GitBranch aria-hidden className="size-3.5 shrink-0 text-fg-muted" />
-                <span className="truncate">{deployment.branch}</span>
-              </>
-            ),
-          },
-          {
-            label: 'Commit',
-            value: (
-              <CopyableValue
-                text={deployment.short_sha}
-                value={deployment.commit_sha}
-                label="Copy commit sha"
-              />
-            ),
-          },
-          {
-            label: 'Author',
-            value: (
-              <>
-                <Avatar name={author?.name ?? ''} src={author?.avatar_url} size={20} />
-                <span className="truncate">{author?.name ?? '—'}</span>
-              </>
-            ),
-          },
-          { label: 'Started', value: formatDateTime(startTimeOf(deployment)) },
-          { label: 'Duration', value: formatDuration(deploymentElapsedMs(deployment, now)) },
-          {
-            label: 'Status',
-            value: (
-              <>
-                <StatusIcon status={deployment.status} decorative />
-                {DeploymentStatus.label(deployment.status) ?? deployment.status}
-              </>
-            ),
-          },
-        ]}
-      />
-    </section>
-  );
-}
 
 /** Steps, details and preview, in three, two or one column as the width allows. */
 export function OverviewTab({ deployment, now }: { deployment: Deployment; now: number }) {
