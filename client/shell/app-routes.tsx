@@ -20,7 +20,7 @@ export const shellRoutes: RouteObject[] = [
   { path: 'issues', Component: screens.IssuesPage },
   { path: 'reviews', Component: screens.ReviewsPage },
   { path: 'deployments', Component: screens.DeploymentsPage },
-  { path: 'deployments/:deploymentId', Component: screens.DeploymentPage },
+  { path: 'deployments/:deploymentId', Component: screens.DeploymentDetailPage },
   { path: 'environments', Component: screens.EnvironmentsPage },
   { path: 'activity', Component: screens.ActivityPage },
   { path: 'settings', element: <Navigate to={routes.settings()} replace /> },

@@ -48,9 +48,9 @@ export const DeploymentsPage = screen(
   () => import('../screens/delivery/deployments/deployments-page'),
   (module) => module.DeploymentsPage,
 );
-export const DeploymentPage = screen(
-  () => import('../screens/delivery/deployment/deployment-page'),
-  (module) => module.DeploymentPage,
+export const DeploymentDetailPage = screen(
+  () => import('../screens/delivery/deployment/deployment-detail-page'),
+  (module) => module.DeploymentDetailPage,
 );
 export const EnvironmentsPage = screen(
   () => import('../screens/delivery/environments/environments-page'),

@@ -1,0 +1,28 @@
+import { queryOptions, useQuery } from '@tanstack/react-query';
+import { listDeployments } from '../../../../core/api';
+import { queryKeys } from '../../../../core/query';
+import type { Uuid } from '../../../../core/records';
+import { checkedPage } from '../../shared/api/checked-page';
+
+const HISTORY_LENGTH = 20;
+
+/** The latest runs of one environment, the shown one among them. */
+export const environmentHistoryQueryOptions = (environmentId: Uuid) => {
+  const params = { environment_id: environmentId, per_page: HISTORY_LENGTH } as const;
+  return queryOptions({
+    queryKey: queryKeys.deployments.list(params),
+    queryFn: ({ signal }) => checkedPage(listDeployments(params, { signal })),
+  });
+};
+
+export function useEnvironmentHistory(environmentId: Uuid | undefined) {
+  return useQuery({
+    ...environmentHistoryQueryOptions(environmentId ?? ''),
+    enabled: Boolean(environmentId),
+  });
+}
+
+/** The other runs of the history, in its order; never more than the history's length. */
+export function otherRuns<T extends { id: Uuid }>(history: readonly T[], shownId: Uuid): T[] {
+  return history.slice(0, HISTORY_LENGTH).filter((run) => run.id !== shownId);
+}
