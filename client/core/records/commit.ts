@@ -36,6 +36,8 @@ export function commitBody(message: string | null | undefined): string | null {
   return body === '' ? null : body;
 }
 
+/** Answers are not validated: a commit without its parent list is not taken for a merge. */
 export function isMergeCommit(commit: Pick<Commit, 'parents'>): boolean {
-  return commit.parents.length > 1;
+  const parents: unknown = commit.parents;
+  return Array.isArray(parents) && parents.length > 1;
 }

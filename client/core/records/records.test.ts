@@ -75,6 +75,7 @@ describe('commit message', () => {
   it('treats a commit with two parents as a merge commit', () => {
     expect(isMergeCommit({ parents: ['a', 'b'] })).toBe(true);
     expect(isMergeCommit({ parents: ['a'] })).toBe(false);
+    expect(isMergeCommit({ parents: undefined as unknown as string[] })).toBe(false);
   });
 });
 
