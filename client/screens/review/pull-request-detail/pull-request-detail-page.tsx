@@ -1,5 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query';
-import { CircleCheck, CircleX, LoaderCircle, PanelRightOpen } from 'lucide-react';
+import { PanelRightOpen } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { useParams, useSearchParams } from 'react-router';
 import { DetailsPanel } from '../../../core/details-panel';
@@ -21,6 +21,8 @@ import {
 } from '../../../shell/components';
 import { refreshPullRequest, usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
+import { CheckStatusIcon } from './checks/check-status-icon';
+import { ChecksTab } from './checks/checks-tab';
 import { ComingSoonPanel } from './coming-soon-panel';
 import type { DetailDialog } from './detail-dialogs';
 import { useDetailRealtime } from './detail-realtime';
@@ -54,11 +56,9 @@ function tabCount(pullRequest: PullRequest, tab: DetailTab): number | null {
 
 function ChecksMark({ pullRequest }: { pullRequest: PullRequest }) {
   const checks = pullRequest.checks_summary;
-  if (checks?.failure > 0) return <CircleX aria-label="Checks failing" className="text-danger" />;
-  if (checks?.pending > 0) {
-    return <LoaderCircle aria-label="Checks running" className="animate-spin text-info" />;
-  }
-  return <CircleCheck aria-label="Checks passed" className="text-success" />;
+  if (checks?.failure > 0) return <CheckStatusIcon status="failure" label="Checks failing" />;
+  if (checks?.pending > 0) return <CheckStatusIcon status="in_progress" label="Checks running" />;
+  return <CheckStatusIcon status="success" label="Checks passed" />;
 }
 
 /** One pull request: header, sections and the details rail. */
@@ -159,7 +159,7 @@ export function PullRequestDetailPage() {
               <ComingSoonPanel section="Commits" />
             </TabsContent>
             <TabsContent value="checks">
-              <ComingSoonPanel section="Checks" />
+              <ChecksTab pullRequest={pullRequest} />
             </TabsContent>
             <TabsContent value="reviews">
               <ReviewsTab pullRequest={pullRequest} onRequestReview={requestReview} />

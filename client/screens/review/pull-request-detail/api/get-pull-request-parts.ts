@@ -2,6 +2,8 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import {
   ApiError,
   getTimeline,
+  listChecks,
+  listPullRequestCommits,
   listPullRequestDeployments,
   listReviews,
   listThreads,
@@ -51,7 +53,25 @@ export const pullRequestDeploymentsQueryOptions = (id: Uuid) =>
     enabled: id !== '',
   });
 
+export const commitsQueryOptions = (id: Uuid) =>
+  queryOptions({
+    queryKey: queryKeys.pullRequests.commits(id),
+    queryFn: ({ signal }) => listOf(listPullRequestCommits(id, { signal })),
+    staleTime: PULL_REQUEST_FRESH_MS,
+    enabled: id !== '',
+  });
+
+export const checksQueryOptions = (id: Uuid) =>
+  queryOptions({
+    queryKey: queryKeys.pullRequests.checks(id),
+    queryFn: ({ signal }) => listOf(listChecks(id, { signal })),
+    staleTime: PULL_REQUEST_FRESH_MS,
+    enabled: id !== '',
+  });
+
 export const useReviews = (id: Uuid) => useQuery(reviewsQueryOptions(id));
+export const useCommits = (id: Uuid) => useQuery(commitsQueryOptions(id));
+export const useChecks = (id: Uuid) => useQuery(checksQueryOptions(id));
 export const useThreads = (id: Uuid) => useQuery(threadsQueryOptions(id));
 export const useTimeline = (id: Uuid) => useQuery(timelineQueryOptions(id));
 
