@@ -24,6 +24,7 @@ import { useProject, useRepository, useRepositoryBranches } from './api/get-pull
 import { CheckStatusIcon } from './checks/check-status-icon';
 import { ChecksTab } from './checks/checks-tab';
 import { ComingSoonPanel } from './coming-soon-panel';
+import { CommitsTab } from './commits/commits-tab';
 import type { DetailDialog } from './detail-dialogs';
 import { useDetailRealtime } from './detail-realtime';
 import { DetailSkeleton } from './detail-skeleton';
@@ -156,7 +157,7 @@ export function PullRequestDetailPage() {
               <ComingSoonPanel section="Changed files" />
             </TabsContent>
             <TabsContent value="commits">
-              <ComingSoonPanel section="Commits" />
+              <CommitsTab pullRequest={pullRequest} />
             </TabsContent>
             <TabsContent value="checks">
               <ChecksTab pullRequest={pullRequest} />
