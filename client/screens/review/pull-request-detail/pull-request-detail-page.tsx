@@ -27,6 +27,7 @@ import { ComingSoonPanel } from './coming-soon-panel';
 import { CommitsTab } from './commits/commits-tab';
 import type { DetailDialog } from './detail-dialogs';
 import { useDetailRealtime } from './detail-realtime';
+import { DeploymentsTab } from './deployments/deployments-tab';
 import { DetailSkeleton } from './detail-skeleton';
 import { DEFAULT_TAB, DETAIL_TABS, readTab, type DetailTab } from './detail-tabs';
 import { MergeDialog } from './dialogs/merge-dialog';
@@ -166,7 +167,7 @@ export function PullRequestDetailPage() {
               <ReviewsTab pullRequest={pullRequest} onRequestReview={requestReview} />
             </TabsContent>
             <TabsContent value="deployments">
-              <ComingSoonPanel section="Deployments" />
+              <DeploymentsTab pullRequest={pullRequest} />
             </TabsContent>
           </div>
         </Tabs>
