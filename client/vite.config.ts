@@ -1,14 +1,29 @@
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
+import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
 import { readBuildSettings } from './build-settings';
 
 const clientDir = fileURLToPath(new URL('.', import.meta.url));
 
+// The diff colouring loads the code-editor library's language definitions; their one import of
+// the library's editor goes to a small stand-in, so that the editor is never bundled.
+function languageDefinitionsWithoutEditor(): Plugin {
+  const standIn = `${clientDir}screens/review/shared/syntax/library-editor-stand-in.ts`;
+  return {
+    name: 'language-definitions-without-editor',
+    enforce: 'pre',
+    resolveId(source, importer) {
+      const fromDefinition = importer?.includes('/monaco-editor/esm/vs/languages/definitions/');
+      return fromDefinition && source.endsWith('/editor/editor.api.js') ? standIn : null;
+    },
+  };
+}
+
 export default defineConfig({
   root: `${clientDir}assets`,
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), languageDefinitionsWithoutEditor()],
   define: {
     __BUILD_SETTINGS__: JSON.stringify(readBuildSettings()),
   },
