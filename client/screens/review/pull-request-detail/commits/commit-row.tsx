@@ -19,26 +19,29 @@ export function CommitRow({
   const open = expanded && body !== null;
 
   return (
-    <div className="flex min-h-14 gap-2.5 px-3.5 py-2.5">
+    <div className="flex min-h-14 gap-1.5 px-3.5 py-2.5">
       <Avatar
         name={commit.author_name}
         src={commit.author_avatar_url}
         size={24}
-        className="mt-0.5"
+        className="mt-0.5 mr-1"
         aria-hidden
       />
+      {/* Subjects line up whether or not their commit has a toggle. */}
+      <span className="mt-0.5 flex size-5 shrink-0 items-center justify-center">
+        {body !== null && (
+          <IconButton
+            size="xs"
+            label={open ? 'Hide commit message' : 'Show the full commit message'}
+            icon={open ? <ChevronDown /> : <ChevronRight />}
+            aria-expanded={open}
+            aria-controls={bodyId}
+            onClick={() => onToggle(commit.id)}
+          />
+        )}
+      </span>
       <div className="flex min-w-0 flex-1 flex-col gap-0.5">
         <div className="flex min-w-0 items-center gap-1.5">
-          {body !== null && (
-            <IconButton
-              size="xs"
-              label={open ? 'Hide commit message' : 'Show the full commit message'}
-              icon={open ? <ChevronDown /> : <ChevronRight />}
-              aria-expanded={open}
-              aria-controls={bodyId}
-              onClick={() => onToggle(commit.id)}
-            />
-          )}
           <p className="min-w-0 truncate text-base font-medium text-fg">
             {commitSubject(commit.message)}
           </p>
