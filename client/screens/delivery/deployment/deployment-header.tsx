@@ -77,12 +77,15 @@ export function DeploymentHeader({
   return (
     <header className="flex flex-col gap-1.5">
       <Breadcrumb deployment={deployment} />
-      <div className="flex flex-wrap items-center gap-x-3 gap-y-2">
-        <h1 className="min-w-0 truncate text-xl font-semibold text-fg-strong">
-          {deployment.branch}
-        </h1>
-        <StatusPill kind="deployment" status={deployment.status} />
-        <div className="ml-auto flex shrink-0 flex-wrap items-center gap-2">
+      <div className="flex flex-wrap items-center gap-x-4 gap-y-2">
+        {/* A long branch is cut before the actions move to a line of their own. */}
+        <div className="flex min-w-[240px] flex-1 items-center gap-3">
+          <h1 className="min-w-0 truncate text-xl font-semibold text-fg-strong">
+            {deployment.branch}
+          </h1>
+          <StatusPill kind="deployment" status={deployment.status} />
+        </div>
+        <div className="ml-auto flex shrink-0 items-center gap-2">
           <DisabledReasonButton
             leftIcon={<ExternalLink className="size-3.5" />}
             disabledReason={reasons.openUrl}
