@@ -23,7 +23,8 @@ export interface BranchLabelProps {
   protectedBranch?: boolean;
   /** Makes the chip a link. */
   route?: string;
-  /** Limits the width, such as max-w-[220px]; the name is cut with an ellipsis. */
+  /** The widest the chip may grow, in pixels; the name is cut with an ellipsis. */
+  maxWidth?: number;
   className?: string;
 }
 
@@ -35,14 +36,17 @@ export function BranchLabel({
   icon = true,
   protectedBranch = false,
   route,
+  maxWidth,
   className,
 }: BranchLabelProps) {
   const shape = cx(
-    'inline-flex max-w-full min-w-0 shrink items-center rounded-sm font-mono [&_svg]:shrink-0',
+    'inline-flex min-w-0 shrink items-center rounded-sm font-mono [&_svg]:shrink-0',
     tones[tone],
     sizes[size],
     className,
   );
+  // One max-width for both limits: two max-width classes would compete on stylesheet order.
+  const style = { maxWidth: maxWidth === undefined ? '100%' : `min(100%, ${maxWidth}px)` };
   const content = (
     <>
       {icon && <GitBranch aria-hidden />}
@@ -53,9 +57,11 @@ export function BranchLabel({
   return (
     <Tooltip content={name}>
       {route === undefined ? (
-        <span className={shape}>{content}</span>
+        <span className={shape} style={style}>
+          {content}
+        </span>
       ) : (
-        <Link to={route} className={cx(shape, 'hover:underline', focusRing)}>
+        <Link to={route} className={cx(shape, 'hover:underline', focusRing)} style={style}>
           {content}
         </Link>
       )}

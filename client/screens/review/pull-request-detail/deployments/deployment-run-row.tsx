@@ -51,10 +51,7 @@ export function DeploymentRunRow({
         </span>
       </div>
       <div className="flex min-w-0 items-center gap-2 text-sm text-fg-3">
-        {/* The chip fills at most its box, which stops long branch names here. */}
-        <span className="flex max-w-[220px] min-w-0 shrink-0">
-          <BranchLabel name={run.branch} />
-        </span>
+        <BranchLabel name={run.branch} maxWidth={220} />
         <code className="shrink-0 font-mono text-fg-2">{shortSha(run.commit_sha)}</code>
         <span className="min-w-0 flex-1 truncate">{firstLine(run.commit_message)}</span>
         <RelativeTime value={run.created_at} tickMs={tickMs} className="shrink-0" />

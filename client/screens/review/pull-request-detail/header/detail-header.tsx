@@ -57,9 +57,9 @@ export function DetailHeader({ pullRequest, project, repository, openDialog }: D
             </div>
           </div>
           <div className="flex min-w-0 flex-wrap items-center gap-1.5 text-sm text-fg-3">
-            <BranchLabel name={pullRequest.source_branch} tone="accent" className="max-w-[280px]" />
+            <BranchLabel name={pullRequest.source_branch} tone="accent" maxWidth={280} />
             <span aria-hidden>→</span>
-            <BranchLabel name={pullRequest.target_branch} tone="muted" className="max-w-[200px]" />
+            <BranchLabel name={pullRequest.target_branch} tone="muted" maxWidth={200} />
             <span>
               created <RelativeTime value={pullRequest.created_at} /> by{' '}
               {displayName(pullRequest.author)}

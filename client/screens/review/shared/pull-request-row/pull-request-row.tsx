@@ -89,14 +89,16 @@ export const PullRequestRow = memo(function PullRequestRow({
           <BranchLabel
             name={pullRequest.source_branch}
             tone="accent"
-            className="relative z-10 max-w-[220px]"
+            maxWidth={220}
+            className="relative z-10"
           />
           <span aria-hidden>→</span>
           <BranchLabel
             name={pullRequest.target_branch}
             tone="muted"
             icon={false}
-            className="relative z-10 max-w-[160px]"
+            maxWidth={160}
+            className="relative z-10"
           />
           {repositoryName && (
             <>
