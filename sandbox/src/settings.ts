@@ -25,6 +25,11 @@ export interface Settings {
   activityIntervalSeconds: number;
   /** Share of simulated CI checks and deployments that fail. */
   failureRate: number;
+  /**
+   * Simulated seconds the Deploy step of every run goes on watching its rollout, writing a log
+   * line every quarter second; 0 leaves the watch out. It gives benchmarks a long live log.
+   */
+  rolloutWatchSeconds: number;
   /** Origins allowed besides the app, the dev server and the sandbox's own. */
   extraOrigins: string[];
   logRequests: boolean;
@@ -120,6 +125,7 @@ export function readSettings(env: Env = process.env): Settings {
       86_400,
     ),
     failureRate: number(env, 'SANDBOX_FAILURE_RATE', 0.1, 0, 1),
+    rolloutWatchSeconds: number(env, 'SANDBOX_ROLLOUT_WATCH_SECONDS', 0, 0, 86_400),
     extraOrigins: (env.SANDBOX_CORS_ORIGINS ?? '')
       .split(',')
       .map((origin) => origin.trim())

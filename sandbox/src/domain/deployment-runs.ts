@@ -10,7 +10,14 @@ import type { DeploymentRow, EnvironmentRow, RepositoryRow } from '../data/rows'
 import { ApiFailure } from '../http/api-failure';
 import { deploymentTopics } from './event-topics';
 import type { Actor } from './feed';
-import { failingStepIndex, PIPELINE, QUEUE_SECONDS, type PipelineContext } from './pipeline';
+import {
+  failingStepIndex,
+  PIPELINE,
+  QUEUE_SECONDS,
+  rolloutWatchLine,
+  WATCH_LINE_SECONDS,
+  type PipelineContext,
+} from './pipeline';
 import type { Platform } from './platform';
 
 export interface DeployRequest {
@@ -268,7 +275,7 @@ export class DeploymentRuns {
           if (current()) this.log(deployment, level, message, spec.name, workerId);
         });
       });
-      scheduler.after(seconds, () => {
+      const stepEnds = () => {
         if (!current()) return;
         this.endStep(step, fails ? 'failure' : 'success', fails ? 1 : 0);
         if (spec.name === 'Push image' && !fails) deployment.image_digest = context.digest;
@@ -277,11 +284,46 @@ export class DeploymentRuns {
           return this.finish(deployment, 'failed');
         }
         runStep(index + 1);
-      });
+      };
+      const watch =
+        spec.name === 'Deploy' && !fails ? this.platform.settings.rolloutWatchSeconds : 0;
+      if (watch > 0) {
+        scheduler.after(seconds, () =>
+          this.watchRollout(deployment, spec.name, workerId, watch, current, stepEnds),
+        );
+      } else {
+        scheduler.after(seconds, stepEnds);
+      }
     };
     scheduler.after(QUEUE_SECONDS, () => {
       if (current()) runStep(0);
     });
+  }
+
+  /**
+   * Writes a line every quarter second for `length` seconds while the run goes on, then ends
+   * the step: the step's end waits for its last line however late the timers fire.
+   */
+  private watchRollout(
+    deployment: DeploymentRow,
+    step: string,
+    workerId: string,
+    length: number,
+    current: () => boolean,
+    done: () => void,
+  ): void {
+    const { scheduler, outcomes } = this.platform;
+    let elapsed = 0;
+    // One timer at a time, however long the watch.
+    const tick = () => {
+      if (!current()) return;
+      elapsed += WATCH_LINE_SECONDS;
+      if (elapsed >= length) return done();
+      const [level, message] = rolloutWatchLine(elapsed, outcomes.next());
+      this.log(deployment, level, message, step, workerId);
+      scheduler.after(WATCH_LINE_SECONDS, tick);
+    };
+    scheduler.after(WATCH_LINE_SECONDS, tick);
   }
 
   private endStep(

@@ -125,3 +125,27 @@ export const PIPELINE: PipelineStep[] = [
 export function failingStepIndex(roll: number): number {
   return roll < 0.4 ? 1 : 4;
 }
+
+/** Simulated seconds between two lines of a rollout watch. */
+export const WATCH_LINE_SECONDS = 0.25;
+
+/** One line of a rollout being watched, `elapsed` seconds in; `roll` in [0, 1) varies it. */
+export function rolloutWatchLine(elapsed: number, roll: number): [LogLevel, string] {
+  const seconds = elapsed.toFixed(2);
+  if (roll < 0.05)
+    return [
+      'warn',
+      `Watch ${seconds}s: p95 latency ${420 + Math.round(roll * 4000)} ms over the 400 ms target`,
+    ];
+  if (roll < 0.25)
+    return [
+      'debug',
+      `Watch ${seconds}s: probe /healthz from edge-${1 + Math.floor(roll * 12)} answered in ${20 + Math.round(roll * 200)} ms`,
+    ];
+  const requests = 180 + Math.round(roll * 240);
+  const errors = (roll * 0.08).toFixed(3);
+  return [
+    'info',
+    `Watch ${seconds}s: 3/3 replicas ready, ${requests} req/s, error rate ${errors}%, p95 ${90 + Math.round(roll * 150)} ms`,
+  ];
+}
