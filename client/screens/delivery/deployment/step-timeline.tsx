@@ -133,6 +133,7 @@ export function StepTimeline({
   const now = useNow(running ? 1_000 : undefined);
   const byStep = useMemo(() => linesByStep(lines), [lines]);
   const seen = new Map<string, number>();
+  if (steps.length === 0) return <p className="text-sm text-fg-muted">No steps reported yet.</p>;
   return (
     <ol aria-label="Step timeline" className="flex flex-col">
       {steps.map((step, index) => {
