@@ -9,6 +9,7 @@ import {
   CollapsibleTrigger,
   cx,
   Skeleton,
+  VirtualList,
 } from '../../../shell/components';
 import { StepStatusIcon } from '../shared/status-icon';
 import {
@@ -33,10 +34,22 @@ const TIME_COLOURS: Record<StepTime['tone'], string> = {
   plain: 'text-fg-3',
 };
 
-function StepOutput({ lines, pending }: { lines: readonly DeploymentLogLine[]; pending: boolean }) {
+/** Rows of a step's output before the first is measured; wrapped lines grow past it. */
+const LINE_HEIGHT = 20;
+
+function StepOutput({
+  name,
+  lines,
+  pending,
+}: {
+  name: string;
+  lines: readonly DeploymentLogLine[];
+  pending: boolean;
+}) {
+  const box = 'rounded-md border border-line-subtle bg-code px-3 py-2 font-mono text-xs leading-5';
   if (pending) {
     return (
-      <div aria-hidden className="flex flex-col gap-2 py-1">
+      <div aria-hidden className={cx(box, 'flex flex-col gap-2')}>
         {[70, 55, 62].map((width) => (
           <Skeleton key={width} style={{ width: `${width}%` }} />
         ))}
@@ -44,12 +57,20 @@ function StepOutput({ lines, pending }: { lines: readonly DeploymentLogLine[]; p
     );
   }
   if (lines.length === 0) {
-    return <p className="text-fg-muted">No output was recorded for this step.</p>;
+    return <p className={cx(box, 'text-fg-muted')}>No output was recorded for this step.</p>;
   }
+  // A step of a long run writes thousands of lines; only those in view are built.
   return (
-    <ol>
-      {lines.map((line) => (
-        <li key={line.id} className="flex gap-3">
+    <VirtualList
+      items={lines}
+      label={`Output of ${name}`}
+      estimateSize={LINE_HEIGHT}
+      measure
+      overscan={12}
+      getItemKey={(line) => line.id}
+      className={cx(box, 'max-h-52')}
+      renderItem={(line) => (
+        <div className="flex gap-3">
           <span className="shrink-0 text-fg-muted tabular-nums">{formatTime(line.timestamp)}</span>
           <span
             className={cx(
@@ -59,9 +80,9 @@ function StepOutput({ lines, pending }: { lines: readonly DeploymentLogLine[]; p
           >
             {line.message}
           </span>
-        </li>
-      ))}
-    </ol>
+        </div>
+      )}
+    />
   );
 }
 
@@ -110,9 +131,7 @@ function StepEntry({
           </span>
         </CollapsibleTrigger>
         <CollapsibleContent>
-          <div className="max-h-52 overflow-y-auto rounded-md border border-line-subtle bg-code px-3 py-2 font-mono text-xs leading-5">
-            <StepOutput lines={lines} pending={linesPending} />
-          </div>
+          <StepOutput name={step.name} lines={lines} pending={linesPending} />
         </CollapsibleContent>
       </Collapsible>
     </li>
