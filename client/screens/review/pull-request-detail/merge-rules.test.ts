@@ -3,11 +3,11 @@ import type { Branch, PullRequest } from '../../../core/records';
 import { pullRequest, reviewRequest } from '../test/pull-request-fixtures';
 import { defaultCommitSubject, mergeState } from './merge-rules';
 
-const checks = (failure: number, pending: number, total: number) => ({
+const checks = (failure: number, pending: number, total: number, neutral = 0) => ({
   total,
   failure,
   pending,
-  success: total - failure - pending,
+  success: total - failure - pending - neutral,
   status: 'queued' as const,
 });
 const branch = (name: string, isProtected: boolean) => ({ name, protected: isProtected }) as Branch;
@@ -86,6 +86,14 @@ describe('merge rules', () => {
       [],
       [],
       ['All 1 checks have passed'],
+      true,
+    ],
+    [
+      'a cancelled check among passing ones is not called passed',
+      { checks_summary: checks(0, 0, 4, 1) },
+      [],
+      [],
+      ['3 of 4 checks passed, none failing'],
       true,
     ],
     [

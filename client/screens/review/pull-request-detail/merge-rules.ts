@@ -84,8 +84,13 @@ export function mergeState(pullRequest: MergeFacts, branches: readonly Branch[] 
       severity: 'warning',
       message: `${count(checks.pending, 'check', 'checks')} still running.`,
     });
-  } else if (checks?.total > 0) {
+  } else if (checks?.total > 0 && checks.success >= checks.total) {
     satisfied.push(`All ${formatCount(checks.total)} checks have passed`);
+  } else if (checks?.total > 0) {
+    // Skipped and cancelled checks fail nothing, but "all passed" would not be true.
+    satisfied.push(
+      `${formatCount(checks.success)} of ${formatCount(checks.total)} checks passed, none failing`,
+    );
   }
 
   const reviewers = reviewersOf(pullRequest);
