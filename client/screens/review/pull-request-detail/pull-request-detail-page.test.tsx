@@ -51,6 +51,7 @@ function renderPage(
     [`GET ${base}/threads`]: () => ok([]),
     [`GET ${base}/timeline`]: () => ok([]),
     [`GET ${base}/deployments`]: () => ok([]),
+    [`GET ${base}/files`]: () => ok([]),
     [`GET /projects/${item.project_id}`]: () => ok({ id: item.project_id, name: 'Orbisco' }),
     [`GET /repositories/${item.repository_id}`]: () =>
       ok({
@@ -117,7 +118,7 @@ describe('PullRequestDetailPage', () => {
     const user = userEvent.setup();
     renderPage({}, { path: '?tab=bogus' });
     expect(await screen.findByRole('tab', { name: /Files/, selected: true })).toBeInTheDocument();
-    expect(screen.getByText('Changed files are coming soon')).toBeInTheDocument();
+    expect(await screen.findByText('No files changed')).toBeInTheDocument();
     await user.click(screen.getByRole('tab', { name: /Reviews/ }));
     expect(screen.getByRole('status', { name: 'Address' })).toHaveTextContent(/\?tab=reviews$/);
     await user.click(screen.getByRole('tab', { name: /Files/ }));

@@ -23,7 +23,6 @@ import { refreshPullRequest, usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { CheckStatusIcon } from './checks/check-status-icon';
 import { ChecksTab } from './checks/checks-tab';
-import { ComingSoonPanel } from './coming-soon-panel';
 import { CommitsTab } from './commits/commits-tab';
 import type { DetailDialog } from './detail-dialogs';
 import { useDetailRealtime } from './detail-realtime';
@@ -33,6 +32,7 @@ import { DEFAULT_TAB, DETAIL_TABS, readTab, type DetailTab } from './detail-tabs
 import { MergeDialog } from './dialogs/merge-dialog';
 import { RequestReviewDialog } from './dialogs/request-review-dialog';
 import { VerdictDialog } from './dialogs/verdict-dialog';
+import { FilesTab } from './files/files-tab';
 import { DetailHeader } from './header/detail-header';
 import { mergeState } from './merge-rules';
 import { OverviewTab } from './overview/overview-tab';
@@ -154,8 +154,11 @@ export function PullRequestDetailPage() {
                 descriptionInRail={wide && railOpen}
               />
             </TabsContent>
-            <TabsContent value="files">
-              <ComingSoonPanel section="Changed files" />
+            <TabsContent value="files" className="h-full">
+              <FilesTab
+                pullRequest={pullRequest}
+                onViewDeployments={() => selectTab('deployments')}
+              />
             </TabsContent>
             <TabsContent value="commits">
               <CommitsTab pullRequest={pullRequest} />

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { splitSuggestion, withSuggestionBlock } from './suggestion';
+import { splitSuggestion, suggestionCaret, withSuggestionBlock } from './suggestion';
 
 const BLOCK = '```suggestion\n\n```';
 
@@ -11,6 +11,13 @@ describe('adding a suggestion block', () => {
     ['a comment that holds a block', `Like so\n\n${BLOCK}`, `Like so\n\n${BLOCK}`],
   ])('to %s', (_case, text, expected) => {
     expect(withSuggestionBlock(text)).toBe(expected);
+  });
+
+  it('puts the caret on the empty line of a new block', () => {
+    const text = withSuggestionBlock('Try this:');
+    const caret = suggestionCaret(text) ?? -1;
+    expect(text.slice(0, caret)).toBe('Try this:\n\n```suggestion\n');
+    expect(suggestionCaret('no block')).toBeNull();
   });
 });
 

@@ -12,6 +12,11 @@ export function withSuggestionBlock(text: string): string {
   return kept.trim() === '' ? EMPTY_BLOCK : `${kept}\n\n${EMPTY_BLOCK}`;
 }
 
+/** Where the caret goes after a block was added: on the block's empty line; null otherwise. */
+export function suggestionCaret(text: string): number | null {
+  return text.endsWith(EMPTY_BLOCK) ? text.length - FENCE.length - 1 : null;
+}
+
 /**
  * A comment's prose without its first suggestion block, and the suggested text: the comment's
  * own suggestion when it has one, else the block's content without its final line break.
