@@ -145,12 +145,21 @@ describe('a pull request from opening to merge', () => {
     expect(again.status).toBe(409);
     expect(again.body.error.message).toBe('This pull request has already been merged.');
 
-    const timeline = await api.get<{ kind: string }[]>(`/pull-requests/${opened.id}/timeline`);
-    expect(
-      timeline.body
-        .map((entry) => entry.kind)
-        .filter((kind) => kind.startsWith('pr_') || kind.startsWith('review_')),
-    ).toEqual(['pr_opened', 'review_requested', 'review_approved', 'pr_merged']);
+    const timeline = await api.get<{ kind: string; title: string }[]>(
+      `/pull-requests/${opened.id}/timeline`,
+    );
+    const told = timeline.body.filter(
+      ({ kind }) => kind.startsWith('pr_') || kind.startsWith('review_'),
+    );
+    expect(told.map(({ kind }) => kind)).toEqual([
+      'pr_opened',
+      'review_requested',
+      'review_approved',
+      'pr_merged',
+    ]);
+    // Each entry says what happened, not only which pull request it was.
+    expect(new Set(told.map(({ title }) => title)).size).toBe(told.length);
+    expect(told.at(-1)?.title).toBe(`Merged #${opened.number} into main`);
 
     // Staging follows main automatically, so the merge starts a deployment of the merge commit.
     const staging = (

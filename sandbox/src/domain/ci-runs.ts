@@ -1,6 +1,7 @@
 import { randomUUID } from 'node:crypto';
 import { pullRequestOf, rollupChecks } from '../data/present';
 import type { CheckRow, PullRequestRow } from '../data/rows';
+import { pullRequestActivityText } from './activity-text';
 import { pullRequestTopics } from './event-topics';
 import type { Platform } from './platform';
 
@@ -78,10 +79,12 @@ export class CiRuns {
     feed.activity({
       organizationId: project.organization_id,
       projectId: pr.project_id,
-      kind: 'ci_started',
+      ...pullRequestActivityText(
+        { kind: 'ci_started', queued: checks.length },
+        pr,
+        store.repositories.require(pr.repository_id).name,
+      ),
       actorId: this.ciUserId(pr),
-      title: pr.title,
-      subtitle: `${checks.length} ${checks.length === 1 ? 'check' : 'checks'} queued`,
       targetType: 'pull_request',
       targetId: pr.id,
     });
@@ -148,10 +151,14 @@ export class CiRuns {
     feed.activity({
       organizationId: project.organization_id,
       projectId: pr.project_id,
-      kind: failed ? 'ci_failed' : 'ci_passed',
+      ...pullRequestActivityText(
+        failed
+          ? { kind: 'ci_failed', failed: summary.failure, total: summary.total }
+          : { kind: 'ci_passed', total: summary.total },
+        pr,
+        store.repositories.require(pr.repository_id).name,
+      ),
       actorId: this.ciUserId(pr),
-      title: pr.title,
-      subtitle: `${summary.success}/${summary.total} checks passing`,
       targetType: 'pull_request',
       targetId: pr.id,
     });

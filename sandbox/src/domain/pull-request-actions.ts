@@ -22,6 +22,7 @@ import {
 } from '../data/records';
 import type { LabelRow, PullRequestRow, RepositoryRow, ReviewRow, ThreadRow } from '../data/rows';
 import { ApiFailure } from '../http/api-failure';
+import { pullRequestActivityText, type PullRequestHappening } from './activity-text';
 import { pullRequestTopics } from './event-topics';
 import type { Actor } from './feed';
 import type { Platform } from './platform';
@@ -31,6 +32,12 @@ const link = (pr: PullRequestRow, tab?: string) =>
 
 function organizationOf(platform: Platform, pr: PullRequestRow): string {
   return platform.store.projects.require(pr.project_id).organization_id;
+}
+
+/** The feed's wording of what happened to a pull request. */
+function activityText(platform: Platform, pr: PullRequestRow, happening: PullRequestHappening) {
+  const repository = platform.store.repositories.require(pr.repository_id);
+  return pullRequestActivityText(happening, pr, repository.name);
 }
 
 export function publishPullRequest(platform: Platform, pr: PullRequestRow): void {
@@ -143,10 +150,8 @@ export function openPullRequest(
   feed.activity({
     organizationId,
     projectId: pr.project_id,
-    kind: 'pr_opened',
+    ...activityText(platform, pr, { kind: 'pr_opened' }),
     actorId: actor.user.id,
-    title: pr.title,
-    subtitle: `${repository.name} #${pr.number}`,
     targetType: 'pull_request',
     targetId: pr.id,
   });
@@ -211,7 +216,6 @@ export function updatePullRequest(
   if (change.labels !== undefined)
     pr.label_ids = labelsNamed(platform, pr.repository_id, change.labels).map((label) => label.id);
   if (change.status !== undefined && change.status !== pr.status) {
-    const repository = store.repositories.require(pr.repository_id);
     const organizationId = organizationOf(platform, pr);
     const now = platform.now().toISOString();
     switch (change.status) {
@@ -222,10 +226,8 @@ export function updatePullRequest(
         feed.activity({
           organizationId,
           projectId: pr.project_id,
-          kind: 'pr_closed',
+          ...activityText(platform, pr, { kind: 'pr_closed' }),
           actorId: actor.user.id,
-          title: pr.title,
-          subtitle: `${repository.name} #${pr.number}`,
           targetType: 'pull_request',
           targetId: pr.id,
         });
@@ -299,10 +301,8 @@ export function requestReviewers(
     feed.activity({
       organizationId,
       projectId: pr.project_id,
-      kind: 'review_requested',
+      ...activityText(platform, pr, { kind: 'review_requested', reviewer: displayName(user) }),
       actorId: actor.user.id,
-      title: pr.title,
-      subtitle: `${displayName(user)} on #${pr.number}`,
       targetType: 'pull_request',
       targetId: pr.id,
     });
@@ -368,10 +368,8 @@ export function submitReview(
   feed.activity({
     organizationId,
     projectId: pr.project_id,
-    kind,
+    ...activityText(platform, pr, { kind }),
     actorId: actor.user.id,
-    title: pr.title,
-    subtitle: `#${pr.number}`,
     targetType: 'pull_request',
     targetId: pr.id,
   });
@@ -548,10 +546,8 @@ export function mergePullRequest(
   feed.activity({
     organizationId,
     projectId: pr.project_id,
-    kind: 'pr_merged',
+    ...activityText(platform, pr, { kind: 'pr_merged' }),
     actorId: actor.user.id,
-    title: pr.title,
-    subtitle: `${pr.source_branch} → ${pr.target_branch}`,
     targetType: 'pull_request',
     targetId: pr.id,
   });

@@ -1,8 +1,9 @@
 import { hasPermission } from '../auth/permissions';
 import type { Rng } from '../data/prng';
-import type { ActivityKind, NotificationKind, ReviewState } from '../data/records';
+import type { NotificationKind, ReviewState } from '../data/records';
 import type { ActivityRow } from '../data/rows';
 import type { Store } from '../data/store';
+import { pullRequestActivityText, type PullRequestHappening } from '../domain/activity-text';
 import type { Catalog } from './catalog';
 import type { People } from './people';
 import { HOUR, type SeedClock } from './seed-clock';
@@ -79,7 +80,9 @@ function seedIssues(
   }
 }
 
-const REVIEW_ACTIVITY: Partial<Record<ReviewState, ActivityKind>> = {
+const REVIEW_ACTIVITY: Partial<
+  Record<ReviewState, 'review_approved' | 'review_changes_requested' | 'review_commented'>
+> = {
   approved: 'review_approved',
   changes_requested: 'review_changes_requested',
   commented: 'review_commented',
@@ -92,24 +95,22 @@ function seedActivity(store: Store, rng: Rng, catalog: Catalog): void {
     const base = { organization_id: repository.organizationId, project_id: repository.project.id };
     for (const pr of store.pullRequests.in(repository.row.id)) {
       const target = { target_type: 'pull_request', target_id: pr.id };
-      const subtitle = `${repository.row.name} #${pr.number}`;
+      const text = (happening: PullRequestHappening) =>
+        pullRequestActivityText(happening, pr, repository.row.name);
       entries.push({
         ...base,
         ...target,
-        kind: 'pr_opened',
+        ...text({ kind: 'pr_opened' }),
         actor_id: pr.author_id,
-        title: pr.title,
-        subtitle,
         created_at: pr.created_at,
       });
       for (const reviewer of pr.reviewers) {
+        const who = store.users.require(reviewer.user_id);
         entries.push({
           ...base,
           ...target,
-          kind: 'review_requested',
+          ...text({ kind: 'review_requested', reviewer: who.name.trim() || who.login }),
           actor_id: pr.author_id,
-          title: pr.title,
-          subtitle,
           created_at: reviewer.requested_at,
         });
         const kind = REVIEW_ACTIVITY[reviewer.state];
@@ -117,10 +118,8 @@ function seedActivity(store: Store, rng: Rng, catalog: Catalog): void {
           entries.push({
             ...base,
             ...target,
-            kind,
+            ...text({ kind }),
             actor_id: reviewer.user_id,
-            title: pr.title,
-            subtitle,
             created_at: reviewer.responded_at,
           });
         }
@@ -131,14 +130,16 @@ function seedActivity(store: Store, rng: Rng, catalog: Catalog): void {
         .sort()
         .pop();
       if (lastCheck) {
-        const failed = checks.some((check) => check.status === 'failure');
+        const failed = checks.filter((check) => check.status === 'failure').length;
         entries.push({
           ...base,
           ...target,
-          kind: failed ? 'ci_failed' : 'ci_passed',
+          ...text(
+            failed > 0
+              ? { kind: 'ci_failed', failed, total: checks.length }
+              : { kind: 'ci_passed', total: checks.length },
+          ),
           actor_id: pr.author_id,
-          title: pr.title,
-          subtitle: `${checks.length} checks`,
           created_at: lastCheck,
         });
       }
@@ -146,20 +147,16 @@ function seedActivity(store: Store, rng: Rng, catalog: Catalog): void {
         entries.push({
           ...base,
           ...target,
-          kind: 'pr_merged',
+          ...text({ kind: 'pr_merged' }),
           actor_id: pr.author_id,
-          title: pr.title,
-          subtitle: `${pr.source_branch} → ${pr.target_branch}`,
           created_at: pr.merged_at,
         });
       if (pr.closed_at)
         entries.push({
           ...base,
           ...target,
-          kind: 'pr_closed',
+          ...text({ kind: 'pr_closed' }),
           actor_id: pr.author_id,
-          title: pr.title,
-          subtitle,
           created_at: pr.closed_at,
         });
     }
