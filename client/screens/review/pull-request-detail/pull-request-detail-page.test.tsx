@@ -125,6 +125,23 @@ describe('PullRequestDetailPage', () => {
     expect(screen.getByRole('status', { name: 'Address' })).not.toHaveTextContent('?');
   });
 
+  it.each([
+    ['no checks', { total: 0, success: 0, failure: 0, pending: 0 }, null],
+    ['all passed', { total: 3, success: 3, failure: 0, pending: 0 }, 'Checks passed'],
+    [
+      'one cancelled',
+      { total: 4, success: 3, failure: 0, pending: 0 },
+      'Some checks skipped or cancelled',
+    ],
+    ['one running', { total: 4, success: 3, failure: 0, pending: 1 }, 'Checks running'],
+    ['failing and running', { total: 4, success: 2, failure: 1, pending: 1 }, 'Checks failing'],
+  ])('marks the Checks tab for %s', async (_, summary, mark) => {
+    renderPage({ checks_summary: { ...summary, status: 'queued' } });
+    const tab = await screen.findByRole('tab', { name: /Checks/ });
+    const marks = within(tab).queryAllByRole('img');
+    expect(marks.map((element) => element.getAttribute('aria-label'))).toEqual(mark ? [mark] : []);
+  });
+
   it('says when the pull request cannot be opened, and asks again on Retry', async () => {
     let fail = true;
     renderPage(

@@ -60,6 +60,10 @@ function ChecksMark({ pullRequest }: { pullRequest: PullRequest }) {
   const checks = pullRequest.checks_summary;
   if (checks?.failure > 0) return <CheckStatusIcon status="failure" label="Checks failing" />;
   if (checks?.pending > 0) return <CheckStatusIcon status="in_progress" label="Checks running" />;
+  if (!(checks?.total > 0)) return null;
+  // A skipped or cancelled check is no failure, but a pass mark would claim all of them passed.
+  if (checks.success < checks.total)
+    return <CheckStatusIcon status="skipped" label="Some checks skipped or cancelled" />;
   return <CheckStatusIcon status="success" label="Checks passed" />;
 }
 
