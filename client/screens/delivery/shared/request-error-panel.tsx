@@ -14,10 +14,13 @@ export function RequestErrorPanel({
   title,
   error,
   onRetry,
+  retrying = false,
 }: {
   title: string;
   error: unknown;
   onRetry?: () => void;
+  /** The retry is under way. */
+  retrying?: boolean;
 }) {
   const requestId = error instanceof ApiError ? error.requestId : '';
   return (
@@ -32,7 +35,12 @@ export function RequestErrorPanel({
         {requestId && <p className="font-mono text-xs text-fg-muted">request {requestId}</p>}
       </div>
       {onRetry && (
-        <Button size="sm" onClick={onRetry} leftIcon={<RotateCw className="size-3" />}>
+        <Button
+          size="sm"
+          onClick={onRetry}
+          loading={retrying}
+          leftIcon={<RotateCw className="size-3" />}
+        >
           Retry
         </Button>
       )}
