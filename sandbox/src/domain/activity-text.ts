@@ -10,7 +10,7 @@ export type PullRequestHappening =
   | { kind: 'review_changes_requested' }
   | { kind: 'review_commented' }
   | { kind: 'ci_started'; queued: number }
-  | { kind: 'ci_passed'; total: number }
+  | { kind: 'ci_passed'; passed: number; total: number }
   | { kind: 'ci_failed'; failed: number; total: number };
 
 const checks = (n: number) => `${n} ${n === 1 ? 'check' : 'checks'}`;
@@ -34,6 +34,8 @@ function headline(happening: PullRequestHappening, number: string, target: strin
     case 'ci_started':
       return `Started ${checks(happening.queued)} on ${number}`;
     case 'ci_passed':
+      if (happening.passed < happening.total)
+        return `${happening.passed} of ${checks(happening.total)} passed on ${number}`;
       return `${happening.total === 1 ? 'The check' : `All ${checks(happening.total)}`} passed on ${number}`;
     case 'ci_failed':
       return `${happening.failed} of ${checks(happening.total)} failed on ${number}`;

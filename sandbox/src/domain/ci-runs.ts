@@ -154,7 +154,7 @@ export class CiRuns {
       ...pullRequestActivityText(
         failed
           ? { kind: 'ci_failed', failed: summary.failure, total: summary.total }
-          : { kind: 'ci_passed', total: summary.total },
+          : { kind: 'ci_passed', passed: summary.success, total: summary.total },
         pr,
         store.repositories.require(pr.repository_id).name,
       ),

@@ -137,7 +137,11 @@ function seedActivity(store: Store, rng: Rng, catalog: Catalog): void {
           ...text(
             failed > 0
               ? { kind: 'ci_failed', failed, total: checks.length }
-              : { kind: 'ci_passed', total: checks.length },
+              : {
+                  kind: 'ci_passed',
+                  passed: checks.filter((check) => check.status === 'success').length,
+                  total: checks.length,
+                },
           ),
           actor_id: pr.author_id,
           created_at: lastCheck,
