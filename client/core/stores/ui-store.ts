@@ -16,7 +16,7 @@ export interface UiState {
   density: Density;
   /** The right details panel is switched on. */
   railOpen: boolean;
-  /** Share of the width given to the file list in a pull request's Files tab. */
+  /** Share of a pull request's Files tab given to the diff, above the deployment strip. */
   filesSplitRatio: number;
 }
 
