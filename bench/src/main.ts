@@ -8,6 +8,7 @@ import { measureAssetServing } from './asset-serving';
 import { measureBundle } from './bundle';
 import { launchChromiumWindow } from './chromium-window';
 import { measureListRows } from './list-rows';
+import { LOG_GROWTH_MINUTES, measureLogGrowth } from './log-growth';
 import { describeMachine } from './machine';
 import { measureMemory } from './memory';
 import { measureRealtimeLoad } from './realtime-load';
@@ -86,7 +87,20 @@ try {
   const realtimeLoad = await attempt('realtimeLoad', 'Realtime load', () =>
     measureRealtimeLoad(bench.origin, bench.account, bench.sandbox.platform, bench.userId),
   );
-  const measurements = { startUp, memory, assetServing, bundle, listRows, realtimeLoad };
+  const logGrowth = await attempt(
+    'logGrowth',
+    `Memory growth over ${LOG_GROWTH_MINUTES} minutes of a live log`,
+    () => measureLogGrowth(launchers, bench.account, bench.sandbox.platform, bench.userId, log),
+  );
+  const measurements = {
+    startUp,
+    memory,
+    assetServing,
+    bundle,
+    listRows,
+    realtimeLoad,
+    logGrowth,
+  };
   results = {
     date: date.toISOString(),
     revision: revision(),

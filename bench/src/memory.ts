@@ -9,12 +9,7 @@ import { median, round } from './stats';
 const SETTLE_MS = 5_000;
 const SAMPLES = 3;
 
-export interface EngineMemory {
-  /** The median of the samples of the whole tree's PSS. */
-  totalKiB: number;
-  samplesKiB: number[];
-  /** Each process of the median sample. */
-  processes: ProcessMemory[];
+export interface EngineMemory extends TreeMemory {
   screen: ScreenState;
 }
 
@@ -25,19 +20,32 @@ export interface MemoryResult {
   ratio: number;
 }
 
+export interface TreeMemory {
+  /** The median of the samples of the whole tree's PSS. */
+  totalKiB: number;
+  samplesKiB: number[];
+  /** Each process of the median sample. */
+  processes: ProcessMemory[];
+}
+
+/** Three samples of the PSS of a process tree, one second apart; the median counts. */
+export async function sampleTreeMemory(pid: number): Promise<TreeMemory> {
+  const samples: ProcessMemory[][] = [];
+  for (let i = 0; i < SAMPLES; i += 1) {
+    if (i > 0) await delay(1_000);
+    samples.push(treeMemory(pid));
+  }
+  const total = (sample: ProcessMemory[]) => sample.reduce((sum, p) => sum + p.pssKiB, 0);
+  const samplesKiB = samples.map(total);
+  const middle = samples.find((sample) => total(sample) === median(samplesKiB)) ?? samples[0]!;
+  return { totalKiB: median(samplesKiB), samplesKiB, processes: middle };
+}
+
 async function measureOne(window: LaunchedWindow, account: Account): Promise<EngineMemory> {
   try {
     const screen = await openPullRequestList(await window.attach(), account);
     await delay(SETTLE_MS);
-    const samples: ProcessMemory[][] = [];
-    for (let i = 0; i < SAMPLES; i += 1) {
-      if (i > 0) await delay(1_000);
-      samples.push(treeMemory(window.process.pid));
-    }
-    const total = (sample: ProcessMemory[]) => sample.reduce((sum, p) => sum + p.pssKiB, 0);
-    const samplesKiB = samples.map(total);
-    const middle = samples.find((sample) => total(sample) === median(samplesKiB)) ?? samples[0]!;
-    return { totalKiB: median(samplesKiB), samplesKiB, processes: middle, screen };
+    return { ...(await sampleTreeMemory(window.process.pid)), screen };
   } finally {
     await window.close();
   }

@@ -66,3 +66,39 @@ export const readScreenState = `
     listRows: document.querySelectorAll(${JSON.stringify(LIST_ROW_SELECTOR)}).length,
     text: document.body.innerText.slice(0, 80).replace(/\\s+/g, ' ').trim(),
   };`;
+
+export interface LogState {
+  path: string;
+  /** The count in the log's status line ("N lines shown"), null while there is none. */
+  linesShown: number | null;
+  /** Rows of the log drawn in the page (the list builds only those in view). */
+  rowsDrawn: number;
+  /** The status line says the log is streaming. */
+  streaming: boolean;
+  /** The log's Follow button is pressed. */
+  following: boolean;
+}
+
+/** Where the deployment screen's full log is. */
+const LOG_SELECTOR = '[role="log"][aria-label="Deployment logs"]';
+
+export const readLogState = `
+  const log = document.querySelector(${JSON.stringify(LOG_SELECTOR)});
+  const status = [...document.querySelectorAll('p')]
+    .map((p) => p.textContent ?? '')
+    .find((text) => /^\\d+ lines? shown/.test(text));
+  const follow = [...document.querySelectorAll('button')].find(
+    (button) => button.textContent.trim() === 'Follow',
+  );
+  return {
+    path: location.pathname,
+    linesShown: status ? Number(/^(\\d+)/.exec(status)[1]) : null,
+    rowsDrawn: log ? log.querySelectorAll('[data-index]').length : 0,
+    streaming: Boolean(status && status.endsWith('· streaming')),
+    following: follow?.getAttribute('aria-pressed') === 'true',
+  };`;
+
+/** Brings the deployment screen's full log into the middle of the view, as a reader would. */
+export const showLog = `
+  document.querySelector(${JSON.stringify(LOG_SELECTOR)})?.scrollIntoView({ block: 'center' });
+  return null;`;

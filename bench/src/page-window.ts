@@ -49,6 +49,22 @@ export async function waitForSignInScreen(
   }
 }
 
+/** Signs in through the form and moves the client's router to `path`. */
+export async function signInAndOpen(
+  page: PageWindow,
+  account: Account,
+  path: string,
+): Promise<void> {
+  await waitForSignInScreen(page);
+  await page.run(signIn(account.email, account.password));
+  await pollUntil(
+    'the signed-in start screen',
+    () => page.run<ScreenState>(readScreenState),
+    (state) => state.path !== '/login',
+  );
+  await page.run(openRoute(path));
+}
+
 /**
  * Signs in through the form and opens the pull request list. Answers what is on screen: the
  * list with its rows, or, while the list screen is not built, whatever that route shows.
@@ -57,14 +73,7 @@ export async function openPullRequestList(
   page: PageWindow,
   account: Account,
 ): Promise<ScreenState> {
-  await waitForSignInScreen(page);
-  await page.run(signIn(account.email, account.password));
-  await pollUntil(
-    'the signed-in start screen',
-    () => page.run<ScreenState>(readScreenState),
-    (state) => state.path !== '/login',
-  );
-  await page.run(openRoute(PULL_REQUEST_LIST_PATH));
+  await signInAndOpen(page, account, PULL_REQUEST_LIST_PATH);
   try {
     return await pollUntil(
       'rows of the pull request list',

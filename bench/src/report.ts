@@ -1,6 +1,7 @@
 import type { AssetServingResult } from './asset-serving';
 import type { BundleResult } from './bundle';
 import type { ListRowsResult } from './list-rows';
+import type { LogGrowthResult } from './log-growth';
 import type { Machine } from './machine';
 import type { MemoryResult } from './memory';
 import type { RealtimeLoadResult } from './realtime-load';
@@ -18,6 +19,7 @@ export interface Measurements {
   bundle: BundleResult | Failed;
   listRows: ListRowsResult | Failed;
   realtimeLoad: RealtimeLoadResult | Failed;
+  logGrowth: LogGrowthResult | Failed;
 }
 
 export interface BudgetCheck {
@@ -152,6 +154,19 @@ function realtimeLines(r: RealtimeLoadResult): string[] {
   ];
 }
 
+function logGrowthLines(r: LogGrowthResult): string[] {
+  const one = (name: string, e: LogGrowthResult['app']) =>
+    `  ${name} ${MiB(e.first.totalKiB)} to ${MiB(e.after.totalKiB)}: ${e.growthPercent >= 0 ? '+' : ''}${e.growthPercent}% over ${e.linesAtFirst} to ${e.linesAfter} lines${e.followedThroughout ? '' : ' (the log stopped following or streaming on the way)'}`;
+  return [
+    `Memory growth over ${r.minutes} minutes of a live log (PSS of the whole process tree, a running deployment's page):`,
+    one('app', r.app),
+    one('Chromium', r.chromium),
+    r.ratio === null
+      ? '  no ratio: Chromium did not grow'
+      : `  ratio of the growths, app / Chromium: ${r.ratio}`,
+  ];
+}
+
 /** The short text summary written beside the JSON. */
 export function summary(results: BenchResults): string {
   const m = results.machine;
@@ -178,6 +193,7 @@ export function summary(results: BenchResults): string {
     ...section('Bundle', results.bundle, bundleLines),
     ...section('Pull request list', results.listRows, listLines),
     ...section('Realtime load', results.realtimeLoad, realtimeLines),
+    ...section('Live log memory growth', results.logGrowth, logGrowthLines),
     '',
   ].join('\n');
 }

@@ -1,5 +1,6 @@
 import { createSandbox, type Sandbox } from '../../sandbox/src/sandbox';
 import { readSettings, type Account } from '../../sandbox/src/settings';
+import { ROLLOUT_WATCH_SECONDS } from './log-growth';
 
 export interface BenchSandbox {
   readonly sandbox: Sandbox;
@@ -10,12 +11,16 @@ export interface BenchSandbox {
   readonly userId: string;
 }
 
-/** The sandbox in this process, serving the benchmark's client build, with no background events. */
+/**
+ * The sandbox in this process, serving the benchmark's client build, with no background events;
+ * a run's Deploy step streams log lines long enough for the live log measure.
+ */
 export async function startSandbox(port: number, clientDir: string): Promise<BenchSandbox> {
   const settings = readSettings({
     SANDBOX_PORT: String(port),
     SANDBOX_CLIENT_DIR: clientDir,
     SANDBOX_ACTIVITY_INTERVAL_SECONDS: '0',
+    SANDBOX_ROLLOUT_WATCH_SECONDS: String(ROLLOUT_WATCH_SECONDS),
   });
   const sandbox = createSandbox(settings, () => undefined);
   const origin = await sandbox.start();
