@@ -26,6 +26,7 @@ export * from './page-header';
 export * from './panel';
 export * from './pill';
 export * from './popover';
+export * from './reason-tooltip';
 export * from './relative-time';
 export * from './search-input';
 export * from './section-card';

@@ -1,29 +1,11 @@
-import type { ReactElement } from 'react';
 import {
   Button,
   IconButton,
+  ReasonTooltip,
   Tooltip,
   type ButtonProps,
   type IconButtonProps,
 } from '../../../shell/components';
-
-/**
- * A control that cannot act takes neither pointer nor focus, so the reason hangs on a focusable
- * wrapper around it.
- */
-function WithReason({ reason, children }: { reason: string; children: ReactElement }) {
-  return (
-    <Tooltip content={reason}>
-      <span
-        tabIndex={0}
-        aria-label={reason}
-        className="inline-flex rounded-md outline-none focus-visible:ring-2 focus-visible:ring-accent"
-      >
-        {children}
-      </span>
-    </Tooltip>
-  );
-}
 
 export interface DisabledReasonButtonProps extends ButtonProps {
   /** Why the button cannot act; it is disabled while there is one. */
@@ -41,9 +23,9 @@ export function DisabledReasonButton({
 }: DisabledReasonButtonProps) {
   if (disabledReason) {
     return (
-      <WithReason reason={disabledReason}>
+      <ReasonTooltip reason={disabledReason}>
         <Button {...props} block={block} className={className} disabled />
-      </WithReason>
+      </ReasonTooltip>
     );
   }
   return (
@@ -64,9 +46,9 @@ export function DisabledReasonIconButton({
 }: DisabledReasonIconButtonProps) {
   if (disabledReason) {
     return (
-      <WithReason reason={disabledReason}>
+      <ReasonTooltip reason={disabledReason}>
         <IconButton {...props} label={label} title={undefined} disabled />
-      </WithReason>
+      </ReasonTooltip>
     );
   }
   return (

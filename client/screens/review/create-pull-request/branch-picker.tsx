@@ -2,6 +2,7 @@ import { GitBranch } from 'lucide-react';
 import type { Branch } from '../../../core/records';
 import {
   Button,
+  ReasonTooltip,
   Select,
   SelectContent,
   SelectItem,
@@ -9,7 +10,6 @@ import {
   SelectValue,
   Skeleton,
 } from '../../../shell/components';
-import { ReasonTooltip } from '../shared/reason-tooltip';
 
 export interface BranchPickerProps {
   id: string;

@@ -10,10 +10,10 @@ import {
   DropdownLabel,
   DropdownMenu,
   DropdownTrigger,
+  ReasonTooltip,
   Skeleton,
   Tag,
 } from '../../../shell/components';
-import { ReasonTooltip } from '../shared/reason-tooltip';
 import { RemovableChip } from './removable-chip';
 
 const toggled = <T,>(list: readonly T[], value: T, on: boolean) =>

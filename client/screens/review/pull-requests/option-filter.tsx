@@ -3,13 +3,13 @@ import { memo } from 'react';
 import {
   Button,
   cx,
+  ReasonTooltip,
   Select,
   SelectContent,
   SelectItem,
   SelectTrigger,
   SelectValue,
 } from '../../../shell/components';
-import { ReasonTooltip } from '../shared/reason-tooltip';
 import type { FacetOption } from './pull-request-facets';
 
 /** The select entry that stands for "no filter". */

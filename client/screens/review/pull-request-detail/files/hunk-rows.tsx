@@ -1,6 +1,5 @@
 import { ChevronDown, ChevronRight, UnfoldVertical } from 'lucide-react';
-import { Button, cx, focusRing } from '../../../../shell/components';
-import { ReasonTooltip } from '../../shared/reason-tooltip';
+import { Button, cx, focusRing, ReasonTooltip } from '../../../../shell/components';
 import type { DiffRow } from './diff-rows';
 
 export function HunkHeaderRow({

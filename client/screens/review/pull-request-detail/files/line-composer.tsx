@@ -1,11 +1,10 @@
 import { useEffect, useRef } from 'react';
 import { displayName } from '../../../../core/records';
 import { useAuthStore } from '../../../../core/session';
-import { Avatar, Button, Textarea, Tooltip } from '../../../../shell/components';
+import { Avatar, Button, ReasonTooltip, Textarea, Tooltip } from '../../../../shell/components';
 import { handleCommentKeys } from './comment-keys';
 import type { LineAnchor } from './diff-rows';
 import type { Draft } from './inline-thread';
-import { ReasonTooltip } from '../../shared/reason-tooltip';
 import { suggestionCaret, withSuggestionBlock } from './suggestion';
 
 export interface LineComposerProps {

@@ -6,10 +6,10 @@ import {
   DropdownItem,
   DropdownLabel,
   IconCircle,
-  SplitButton,
   type IconCircleProps,
+  ReasonTooltip,
+  SplitButton,
 } from '../../../../shell/components';
-import { ReasonTooltip } from '../../shared/reason-tooltip';
 import { useDeleteBranch } from '../api/use-delete-branch';
 import { useMergePullRequest } from '../api/use-merge-pull-request';
 import { MergeConditions } from '../merge-conditions';

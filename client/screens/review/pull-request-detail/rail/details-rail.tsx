@@ -11,6 +11,7 @@ import {
   cx,
   ExternalLink,
   isExternalAddress,
+  ReasonTooltip,
   RelativeTime,
   Skeleton,
   Tag,
@@ -18,7 +19,6 @@ import {
 } from '../../../../shell/components';
 import { Markdown } from '../../../../shell/components/markdown';
 import { labelsOf, reviewersOf, timeOf } from '../../shared/pull-request-parts';
-import { ReasonTooltip } from '../../shared/reason-tooltip';
 import { usePullRequestDeployments, useTimeline } from '../api/get-pull-request-parts';
 import { EventMark } from '../event-mark';
 import { ReviewStateIndicator } from '../review-state';

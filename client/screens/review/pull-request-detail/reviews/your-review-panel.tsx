@@ -8,10 +8,10 @@ import {
   Button,
   IconCircle,
   Label,
+  ReasonTooltip,
   SectionCard,
   Textarea,
 } from '../../../../shell/components';
-import { ReasonTooltip } from '../../shared/reason-tooltip';
 import { useSubmitReview } from '../api/use-review-mutations';
 import { VERDICT_TEXT, verdictBlockReason, VERDICTS } from '../review-verdicts';
 import { useViewerIsAuthor } from '../viewer';

@@ -1,5 +1,6 @@
 import type { ReactElement } from 'react';
-import { cx, Tooltip } from '../../../shell/components';
+import { cx } from './class-names';
+import { Tooltip } from './tooltip';
 
 /**
  * Explains why the control inside cannot act. A disabled control takes no pointer or focus, so
