@@ -79,7 +79,7 @@ export function DeploymentTargetsPanel({
 }) {
   const usage = targetUsage(environments);
   return (
-    <Panel aria-labelledby="deployment-targets-title">
+    <Panel role="region" aria-labelledby="deployment-targets-title">
       <PanelHeader
         title={
           <h2 id="deployment-targets-title" className="truncate text-base font-semibold text-fg">
