@@ -15,6 +15,7 @@ export * from './dropdown';
 export * from './empty-state';
 export * from './error-state';
 export * from './external-link';
+export * from './filter-select';
 export * from './icon-button';
 export * from './icon-circle';
 export * from './input';

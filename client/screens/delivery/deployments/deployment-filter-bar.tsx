@@ -2,8 +2,13 @@ import { FilterX } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import type { Environment, Project } from '../../../core/records';
 import { DeploymentStatus } from '../../../core/vocabulary';
-import { Button, SearchInput, SegmentedControl } from '../../../shell/components';
-import { ChoiceSelect, type Choice } from './choice-select';
+import {
+  Button,
+  FilterSelect,
+  SearchInput,
+  SegmentedControl,
+  type FilterChoice,
+} from '../../../shell/components';
 import {
   filtersAreSet,
   TIME_RANGES,
@@ -12,12 +17,15 @@ import {
 } from './deployment-filters';
 import { environmentChoices } from './environment-choices';
 
-const STATUS_CHOICES: readonly Choice[] = DeploymentStatus.values.map((status) => ({
+const STATUS_CHOICES: readonly FilterChoice[] = DeploymentStatus.values.map((status) => ({
   value: status,
   label: DeploymentStatus.label(status),
 }));
 
 const RANGE_ITEMS = TIME_RANGES.map(({ value, label }) => ({ value, label }));
+
+/** The filters keep "all" where the select says no filter. */
+const chosen = (value: string) => (value === 'all' ? null : value);
 
 export interface DeploymentFilterBarProps {
   filters: DeploymentFilters;
@@ -59,11 +67,14 @@ export function DeploymentFilterBar({
   );
   const changes = useMemo(
     () => ({
-      environment: (environmentId: string) => onChange({ environmentId }),
-      status: (status: string) => onChange({ status: status as DeploymentFilters['status'] }),
-      branch: (branch: string) => onChange({ branch }),
+      project: (projectId: string | null) => onProjectChange(projectId ?? 'all'),
+      environment: (environmentId: string | null) =>
+        onChange({ environmentId: environmentId ?? 'all' }),
+      status: (status: string | null) =>
+        onChange({ status: (status ?? 'all') as DeploymentFilters['status'] }),
+      branch: (branch: string | null) => onChange({ branch: branch ?? 'all' }),
     }),
-    [onChange],
+    [onChange, onProjectChange],
   );
 
   return (
@@ -84,36 +95,36 @@ export function DeploymentFilterBar({
         }}
         onBlur={() => setTyped(null)}
       />
-      <ChoiceSelect
+      <FilterSelect
         label="Filter by project"
         allLabel="All projects"
         width={150}
         choices={projectChoices}
-        value={filters.projectId}
-        onChange={onProjectChange}
+        value={chosen(filters.projectId)}
+        onChange={changes.project}
       />
-      <ChoiceSelect
+      <FilterSelect
         label="Filter by environment"
         allLabel="All environments"
         width={170}
         choices={environmentItems}
-        value={filters.environmentId}
+        value={chosen(filters.environmentId)}
         onChange={changes.environment}
       />
-      <ChoiceSelect
+      <FilterSelect
         label="Filter by status"
         allLabel="All statuses"
         width={150}
         choices={STATUS_CHOICES}
-        value={filters.status}
+        value={chosen(filters.status)}
         onChange={changes.status}
       />
-      <ChoiceSelect
+      <FilterSelect
         label="Filter by branch"
         allLabel="All branches"
         width={160}
         choices={branchChoices}
-        value={filters.branch}
+        value={chosen(filters.branch)}
         onChange={changes.branch}
       />
       <SegmentedControl<TimeRange>

@@ -1,5 +1,5 @@
 import type { Environment, Project } from '../../../core/records';
-import type { Choice } from './choice-select';
+import type { FilterChoice } from '../../../shell/components';
 
 /**
  * The environments as select items. Projects reuse names such as "Staging", so a name that
@@ -8,7 +8,7 @@ import type { Choice } from './choice-select';
 export function environmentChoices(
   environments: readonly Environment[],
   projects: readonly Project[],
-): Choice[] {
+): FilterChoice[] {
   const projectNames = new Map(projects.map((project) => [project.id, project.name]));
   const uses = new Map<string, number>();
   for (const { name } of environments) uses.set(name, (uses.get(name) ?? 0) + 1);

@@ -1,23 +1,18 @@
 import { displayName, type PullRequest, type Repository } from '../../../core/records';
+import type { FilterChoice } from '../../../shell/components';
 import { labelsOf, reviewersOf } from '../shared/pull-request-parts';
 
-export interface FacetOption {
-  readonly value: string;
-  readonly label: string;
-  readonly hint?: string;
-}
-
 export interface PullRequestFacets {
-  readonly repositories: readonly FacetOption[];
-  readonly authors: readonly FacetOption[];
-  readonly reviewers: readonly FacetOption[];
-  readonly labels: readonly FacetOption[];
-  readonly milestones: readonly FacetOption[];
+  readonly repositories: readonly FilterChoice[];
+  readonly authors: readonly FilterChoice[];
+  readonly reviewers: readonly FilterChoice[];
+  readonly labels: readonly FilterChoice[];
+  readonly milestones: readonly FilterChoice[];
 }
 
 /** One option per value, the last one seen winning, sorted by label; blank values cannot be chosen. */
-function facet(options: Iterable<FacetOption>): FacetOption[] {
-  const byValue = new Map<string, FacetOption>();
+function facet(options: Iterable<FilterChoice>): FilterChoice[] {
+  const byValue = new Map<string, FilterChoice>();
   for (const option of options) {
     if (typeof option.value === 'string' && option.value.trim() !== '') {
       byValue.set(option.value, option);

@@ -4,6 +4,7 @@ import { formatCompactCount } from '../../../core/format';
 import {
   Button,
   cx,
+  FilterSelect,
   IconButton,
   SearchInput,
   SegmentedControl,
@@ -14,7 +15,6 @@ import {
   SelectValue,
   Tooltip,
 } from '../../../shell/components';
-import { OptionFilter } from './option-filter';
 import type { PullRequestFacets } from './pull-request-facets';
 import {
   hasFilters,
@@ -34,54 +34,54 @@ const OPTION_FILTERS: readonly {
   facet: keyof PullRequestFacets;
   id: string;
   label: string;
-  placeholder: string;
+  allLabel: string;
   width: number;
-  emptyTooltip: string;
+  emptyReason: string;
 }[] = [
   {
     field: 'repositoryId',
     facet: 'repositories',
     id: 'pr-filter-repository',
     label: 'Filter by repository',
-    placeholder: 'All repositories',
+    allLabel: 'All repositories',
     width: 170,
-    emptyTooltip: 'No repositories in this workspace yet.',
+    emptyReason: 'No repositories in this workspace yet.',
   },
   {
     field: 'author',
     facet: 'authors',
     id: 'pr-filter-author',
     label: 'Filter by author',
-    placeholder: 'All authors',
+    allLabel: 'All authors',
     width: 150,
-    emptyTooltip: 'No authors to filter by yet.',
+    emptyReason: 'No authors to filter by yet.',
   },
   {
     field: 'reviewer',
     facet: 'reviewers',
     id: 'pr-filter-reviewer',
     label: 'Filter by reviewer',
-    placeholder: 'All reviewers',
+    allLabel: 'All reviewers',
     width: 160,
-    emptyTooltip: 'Nobody has been asked to review yet.',
+    emptyReason: 'Nobody has been asked to review yet.',
   },
   {
     field: 'label',
     facet: 'labels',
     id: 'pr-filter-label',
     label: 'Filter by label',
-    placeholder: 'All labels',
+    allLabel: 'All labels',
     width: 140,
-    emptyTooltip: 'No labels have been applied yet.',
+    emptyReason: 'No labels have been applied yet.',
   },
   {
     field: 'milestone',
     facet: 'milestones',
     id: 'pr-filter-milestone',
     label: 'Filter by milestone',
-    placeholder: 'All milestones',
+    allLabel: 'All milestones',
     width: 155,
-    emptyTooltip: 'No milestones have been set yet.',
+    emptyReason: 'No milestones have been set yet.',
   },
 ];
 
@@ -163,10 +163,10 @@ export function PullRequestFilterBar({
         onValueChange={(status) => onChange({ status })}
       />
       {OPTION_FILTERS.map(({ field, facet, ...control }) => (
-        <OptionFilter
+        <FilterSelect
           key={field}
           {...control}
-          options={facets[facet]}
+          choices={facets[facet]}
           value={filters[field]}
           onChange={facetChanges[field]}
         />
