@@ -53,12 +53,16 @@ export function editedEnvironmentValues(environment: Environment): EnvironmentFo
 
 /** A subdomain label from a name: accents folded, other runs of characters made one hyphen. */
 export function slugFromName(name: string): string {
-  return name
-    .normalize('NFKD')
-    .toLowerCase()
-    .replace(/[^a-z0-9]+/g, '-')
-    .replace(/^-+|-+$/g, '')
-    .slice(0, 40);
+  return (
+    name
+      .normalize('NFKD')
+      // The decomposed accents go, so "é" becomes "e" rather than a hyphen after it.
+      .replace(/\p{M}/gu, '')
+      .toLowerCase()
+      .replace(/[^a-z0-9]+/g, '-')
+      .replace(/^-+|-+$/g, '')
+      .slice(0, 40)
+  );
 }
 
 export function effectiveSlug(values: EnvironmentFormValues): string {
