@@ -5,12 +5,12 @@ import { DeploymentPreview } from '../deployment-preview';
 import { RunDetails } from '../run-details';
 import { overviewLayout } from './overview-layout';
 import { StepList } from './step-list';
-import { useElementWidth } from './use-element-width';
+import { useElementSize } from '../../../../core/hooks';
 
 /** Steps, details and preview, in three, two or one column as the width allows. */
 export function OverviewTab({ deployment, now }: { deployment: Deployment; now: number }) {
   const body = useRef<HTMLDivElement>(null);
-  const layout = overviewLayout(useElementWidth(body));
+  const layout = overviewLayout(useElementSize(body)?.width ?? 0);
   const steps = Array.isArray(deployment.steps) ? deployment.steps : [];
   const details = <RunDetails deployment={deployment} now={now} />;
   const preview = (

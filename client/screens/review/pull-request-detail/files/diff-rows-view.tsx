@@ -4,7 +4,7 @@ import type { DiffView } from '../../../../core/stores';
 import { UnifiedLineRow, SplitLineRow, type LineRowContext } from './diff-line-row';
 import { ROW_HEIGHT, type DiffRow } from './diff-rows';
 import { ExpanderRow, HunkHeaderRow } from './hunk-rows';
-import { useElementSize } from './use-element-size';
+import { useElementSize } from '../../../../core/hooks';
 
 const GUTTER_WIDTH = 44;
 const SIGN_WIDTH = 12;

@@ -1,10 +1,9 @@
 import { useRef, useState, type ReactNode } from 'react';
-import { useMediaQuery } from '../../../../core/hooks';
+import { useElementSize, useMediaQuery } from '../../../../core/hooks';
 import { uiStore, useUiStore } from '../../../../core/stores';
 import { cx } from '../../../../shell/components';
 import { SplitHandle } from './split-handle';
 import { splitLayout, TALL_WINDOW_QUERY } from './split-layout';
-import { useElementSize } from './use-element-size';
 
 export interface FilesSplitProps {
   /** The files and the diff. */
