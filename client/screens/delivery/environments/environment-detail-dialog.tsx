@@ -143,7 +143,7 @@ export function EnvironmentDetailDialog({
 }) {
   return (
     <Dialog open={environment !== null} onOpenChange={(open) => !open && onClose()}>
-      <DialogContent size="xl" className="max-h-[calc(100vh-64px)]">
+      <DialogContent size="xl" className="max-h-[calc(100vh-64px)]!">
         {environment && (
           // Keyed by environment, so the tabs return to Overview for another one.
           <DetailBody

@@ -2,10 +2,13 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Environment } from '../../../core/records';
+import { realtimeClient, topicOf } from '../../../core/realtime';
 import { authStore } from '../../../core/session';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
+import { FakeWebSocket } from '../../../test/fake-web-socket';
+import { sampleEvents } from '../../../test/realtime-fixtures';
 import { renderScreen } from '../../review/test/render-with-toasts';
 import { deployment, fixedIds, pageOf } from '../test/deployment-fixtures';
 import { deploymentTarget, environment } from '../test/environment-fixtures';
@@ -57,6 +60,7 @@ describe('EnvironmentsPage', () => {
   });
   afterEach(() => {
     vi.unstubAllGlobals();
+    vi.restoreAllMocks();
     authStore.setState({ isAuthenticated: false, status: 'idle' } as never);
     workspaceStore.setState({ projectId: null });
   });
@@ -213,5 +217,90 @@ describe('EnvironmentsPage', () => {
     expect(
       await within(toasts()).findByText('Deploying Production — main @ c0ffee1 — Ship it'),
     ).toBeInTheDocument();
+  });
+
+  it.each([
+    [true, 'Auto-deploy enabled for pr-142 — Every push to main now triggers a deployment.'],
+    [false, 'Auto-deploy disabled for pr-142 — Deployments now have to be triggered by hand.'],
+  ])('asks the API to switch auto-deploy to %s and says so', async (on, message) => {
+    const user = userEvent.setup();
+    const shown = { ...preview, auto_deploy: !on };
+    const seen = stubProject([shown], {
+      [`PATCH /environments/${preview.id}`]: () => ({
+        status: 200,
+        body: { ...shown, auto_deploy: on },
+      }),
+    });
+    renderScreen(<EnvironmentsPage />);
+    await user.click(await screen.findByRole('switch', { name: 'Auto-deploy for pr-142' }));
+    expect(await within(toasts()).findByText(message)).toBeInTheDocument();
+    expect(seen.find((request) => request.method === 'PATCH')?.body).toEqual({ auto_deploy: on });
+  });
+
+  it('says so when auto-deploy cannot be changed, leaving the switch as it was', async () => {
+    const user = userEvent.setup();
+    stubProject([preview], {
+      [`PATCH /environments/${preview.id}`]: () =>
+        apiFailure(403, 'FORBIDDEN', 'Maintainers only.'),
+    });
+    renderScreen(<EnvironmentsPage />);
+    const toggle = await screen.findByRole('switch', { name: 'Auto-deploy for pr-142' });
+    await user.click(toggle);
+    expect(
+      await within(toasts()).findByText('Auto-deploy could not be changed — Maintainers only.'),
+    ).toBeInTheDocument();
+    expect(toggle).toBeChecked();
+  });
+
+  it('draws only the cards in view once a section holds more than 24', async () => {
+    vi.spyOn(Element.prototype, 'clientHeight', 'get').mockReturnValue(600);
+    vi.spyOn(Element.prototype, 'clientWidth', 'get').mockReturnValue(900);
+    const many = Array.from({ length: 25 }, (_, index) =>
+      environment({
+        id: `6f1d2c1e-0000-4000-8000-${String(index).padStart(12, '0')}`,
+        name: `pr-${index}`,
+        slug: `pr-${index}`,
+        kind: 'preview',
+      }),
+    );
+    stubProject([...many, production]);
+    renderScreen(<EnvironmentsPage />);
+    const section = await screen.findByRole('region', { name: 'Preview' });
+    expect(section).toHaveTextContent('25');
+    const drawn = within(section).getAllByRole('article').length;
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThan(25);
+    // A section at the limit is drawn whole.
+    expect(
+      within(screen.getByRole('region', { name: 'Production' })).getAllByRole('article'),
+    ).toHaveLength(1);
+  });
+
+  describe('live', () => {
+    beforeEach(() => {
+      FakeWebSocket.reset();
+      vi.stubGlobal('WebSocket', FakeWebSocket);
+      realtimeClient.start();
+      FakeWebSocket.latest().open();
+    });
+    afterEach(() => realtimeClient.stop());
+
+    it("follows the project's topic and refreshes its lists when a deployment moves", async () => {
+      const seen = stubProject([production]);
+      renderScreen(<EnvironmentsPage />);
+      await screen.findByRole('article', { name: 'Production' });
+      await waitFor(() =>
+        expect(JSON.stringify(FakeWebSocket.latest().sent)).toContain(
+          topicOf('project', fixedIds.project),
+        ),
+      );
+      const before = asked(seen, '/environments');
+      const send = (event: keyof typeof sampleEvents) =>
+        act(() => FakeWebSocket.latest().receive(JSON.stringify(sampleEvents[event])));
+
+      send('deployment.progress');
+      await waitFor(() => expect(asked(seen, '/environments')).toBe(before + 1));
+      expect(asked(seen, '/deployment-targets')).toBe(2);
+    });
   });
 });
