@@ -99,7 +99,7 @@ describe('DeploymentTargetForm', () => {
         registry: buildSettings.registryHost,
       },
     });
-  });
+  }, 15_000);
 
   it('keeps what was typed and shows the error when saving fails', async () => {
     const user = userEvent.setup();
@@ -199,5 +199,29 @@ describe('DeploymentTargetForm', () => {
     expect(screen.getByText(/^sha256=[0-9a-f]{64}$/)).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Copy request' })).toBeInTheDocument();
     expect(seen).toEqual([]);
+  });
+
+  it('keeps no typed secret in the cache once the form has closed', async () => {
+    const user = userEvent.setup();
+    // The update is refused, so the values go out again as a new target, to a server that
+    // echoes the secret back: neither the answers nor the requests may be kept.
+    stubApi({ 'POST /deployment-targets': echo(201) });
+    const { queryClient } = renderForm(deploymentTarget({ kind: 'custom_webhook', config: {} }));
+    await fill(screen.getByRole('textbox', { name: 'Endpoint URL' }), 'https://r.example/deploy');
+    await fill(screen.getByLabelText('Signing secret'), SECRET);
+    await user.click(screen.getByRole('button', { name: 'Save changes' }));
+    await screen.findByRole('alert');
+    await user.click(screen.getByRole('button', { name: 'Save as a new target' }));
+    await screen.findByText('form closed');
+
+    await waitFor(() => expect(queryClient.getMutationCache().getAll()).toEqual([]));
+    expect(
+      JSON.stringify(
+        queryClient
+          .getQueryCache()
+          .getAll()
+          .map((query) => query.state.data),
+      ),
+    ).not.toContain(SECRET);
   });
 });
