@@ -86,13 +86,14 @@ export const readLogState = `
   const log = document.querySelector(${JSON.stringify(LOG_SELECTOR)});
   const status = [...document.querySelectorAll('p')]
     .map((p) => p.textContent ?? '')
-    .find((text) => /^\\d+ lines? shown/.test(text));
+    .find((text) => /^[\\d,]+ lines? shown/.test(text));
   const follow = [...document.querySelectorAll('button')].find(
     (button) => button.textContent.trim() === 'Follow',
   );
   return {
     path: location.pathname,
-    linesShown: status ? Number(/^(\\d+)/.exec(status)[1]) : null,
+    // The count is written with thousands separators.
+    linesShown: status ? Number(/^([\\d,]+)/.exec(status)[1].replaceAll(',', '')) : null,
     rowsDrawn: log ? log.querySelectorAll('[data-index]').length : 0,
     streaming: Boolean(status && status.endsWith('· streaming')),
     following: follow?.getAttribute('aria-pressed') === 'true',
