@@ -61,7 +61,7 @@ test('a pause of 1.3 s between the keys of a sequence does not navigate', async 
 test('keys typed into a text field stay there, but Ctrl+B still works', async ({ page }) => {
   await signInToShell(page, '/issues');
   await titleSearch(page).click();
-  const input = page.getByRole('dialog', { name: 'Command palette' }).getByRole('textbox');
+  const input = page.getByRole('dialog', { name: 'Command palette' }).getByRole('combobox');
   await expect(input).toBeFocused();
 
   await input.pressSequentially('g h');
@@ -87,13 +87,13 @@ test('the title bar search hands the first typed character to the palette', asyn
   await expect(titleSearch(page)).toBeFocused();
   await page.keyboard.press('d');
   const palette = page.getByRole('dialog', { name: 'Command palette' });
-  await expect(palette.getByRole('textbox')).toHaveValue('d');
+  await expect(palette.getByRole('combobox')).toHaveValue('d');
   await page.keyboard.press('Escape');
   await expect(palette).toBeHidden();
 
   // The hand-over is used once: the next opening starts empty.
   await page.keyboard.press('Control+k');
-  await expect(palette.getByRole('textbox')).toHaveValue('');
+  await expect(palette.getByRole('combobox')).toHaveValue('');
 });
 
 test('the repository tree shows branches, opens one and switches the repository', async ({

@@ -36,19 +36,22 @@ export interface DialogContentProps extends ComponentProps<typeof DialogPrimitiv
   size?: keyof typeof sizes;
   /** The "Close" button in the corner. */
   showClose?: boolean;
+  /** Classes of the layer over the window, for a dialog that dims it differently. */
+  overlayClassName?: string;
 }
 
 /** A centred modal panel over a darkened, slightly blurred window. */
 export function DialogContent({
   size = 'md',
   showClose = true,
+  overlayClassName,
   className,
   children,
   ...props
 }: DialogContentProps) {
   return (
     <DialogPrimitive.Portal>
-      <DialogOverlay />
+      <DialogOverlay className={overlayClassName} />
       <DialogPrimitive.Content
         className={cx(
           'fixed top-1/2 left-1/2 z-(--layer-modal) flex max-h-[calc(100vh-96px)] w-full -translate-x-1/2 -translate-y-1/2 flex-col',
