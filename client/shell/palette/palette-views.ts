@@ -73,11 +73,11 @@ export const PALETTE_VIEWS: Readonly<Record<PaletteViewId, PaletteViewInfo>> = {
 
 /** What choosing an item of a view or a result does. */
 export interface ChoiceActions {
-  openRepository(repository: Repository): void;
-  checkout(branch: string): void;
-  deploy(environment: Environment): void;
+  readonly openRepository: (repository: Repository) => void;
+  readonly checkout: (branch: string) => void;
+  readonly deploy: (environment: Environment) => void;
   /** Opens an app route and closes the palette. */
-  go(route: string): void;
+  readonly go: (route: string) => void;
 }
 
 export function branchDetail(branch: Pick<Branch, 'protected' | 'ahead' | 'behind'>): string {
