@@ -2,6 +2,10 @@ import { expect, test, type Page } from '@playwright/test';
 import { resetSandbox } from '../support/sandbox';
 import { accountButton, signInToShell } from '../support/shell';
 
+/** The dashboard's heading greets the signed-in user. */
+const dashboardHeading = (page: Page) =>
+  page.getByRole('heading', { level: 1, name: /^Good (night|morning|afternoon|evening), / });
+
 test.beforeEach(async ({ request }) => {
   await resetSandbox(request);
 });
@@ -33,7 +37,7 @@ test('navigates with the sidebar and with the key sequences', async ({ page }) =
 
   await press(page, 'g', 'h');
   await expect(page).toHaveURL(/\/$/);
-  await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+  await expect(dashboardHeading(page)).toBeVisible();
 
   await press(page, 'g', 'd');
   await expect(page).toHaveURL(/\/deployments$/);
@@ -174,7 +178,7 @@ test('an unknown address shows the not-found view inside the shell', async ({ pa
   await expect(sections(page)).toBeVisible();
   await page.getByRole('link', { name: 'Back to dashboard' }).click();
   await expect(page).toHaveURL(/\/$/);
-  await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+  await expect(dashboardHeading(page)).toBeVisible();
 });
 
 test('"/settings" becomes "/settings/general" without staying in the history', async ({ page }) => {
@@ -194,7 +198,7 @@ test('a screen whose code fails to load shows the route error view', async ({ pa
 
   await page.getByRole('button', { name: 'Go to dashboard' }).click();
   await expect(page).toHaveURL(/\/$/);
-  await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+  await expect(dashboardHeading(page)).toBeVisible();
 });
 
 test('the account menu switches the theme', async ({ page }, testInfo) => {
