@@ -1,15 +1,253 @@
-import { Construction } from 'lucide-react';
-import { EmptyState, PageHeader } from '../../../shell/components';
+import { useMemo, useState } from 'react';
+import { FolderPlus } from 'lucide-react';
+import { useNavigate } from 'react-router';
+import { DetailsPanel } from '../../../core/details-panel';
+import { useCopyToClipboard, useNow } from '../../../core/hooks';
+import { useMarkNotificationRead } from '../../../core/notifications';
+import { itemsOf } from '../../../core/query';
+import type { Page, PullRequest } from '../../../core/records';
+import { routes } from '../../../core/routes';
+import { useAuthStore } from '../../../core/session';
+import { useToast } from '../../../core/toast';
+import { useWorkspaceStore } from '../../../core/workspace';
+import { EmptyState } from '../../../shell/components';
+import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
+import { ActivityPanel } from './activity-panel';
+import { useDashboardQueries, useFocusChecks, useMyLogin } from './api/get-dashboard-data';
+import { useDashboardStatusChange } from './api/use-dashboard-mutations';
+import { AttentionPanel } from './attention-panel';
+import { attentionItems } from './attention-items';
+import { DashboardHeader } from './dashboard-header';
+import { focusPullRequest, greeting, orderBranches } from './dashboard-focus';
+import { useDashboardRealtime } from './dashboard-realtime';
+import { ButtonLink } from './panel-link';
+import { EnvironmentsPanel } from './environments-panel';
+import { MyPullRequestsPanel } from './my-pull-requests-panel';
+import { quickActionReasons } from './quick-actions';
+import { QuickDeployDialog } from './quick-deploy-dialog';
+import { SummaryRow } from './summary-row';
+import { summaryTiles } from './summary-tiles';
+import { usePanelState } from './use-panel-state';
+import { BranchesPanel, ChecksPanel } from './your-work-panel';
 
-/** Stands in for the dashboard until it is built. */
+type DialogState =
+  | { kind: 'none' }
+  | { kind: 'pull-request' }
+  | { kind: 'branch' }
+  | { kind: 'deploy'; environmentId: string | null };
+
+/** Items of a query's answer, or none while it has not arrived or is not a list. */
+const NONE: readonly never[] = [];
+
+function listOf<T>(data: readonly T[] | Page<T> | undefined): readonly T[] {
+  if (data === undefined) return NONE;
+  if (Array.isArray(data)) return data as readonly T[];
+  try {
+    return itemsOf(data as Page<T>);
+  } catch {
+    return NONE;
+  }
+}
+
+const totalOf = (page: Page<unknown> | undefined) =>
+  typeof page?.total === 'number' ? page.total : null;
+
+function useRowActions(): PullRequestRowActions {
+  const { toast } = useToast();
+  const { copy } = useCopyToClipboard();
+  const setStatus = useDashboardStatusChange();
+  const pendingId = setStatus.isPending ? (setStatus.variables?.pullRequest.id ?? null) : null;
+  const { mutate } = setStatus;
+  return useMemo(
+    () => ({
+      pendingId,
+      onCopyLink: (pullRequest: PullRequest) =>
+        void copy(`${window.location.origin}${routes.pullRequest(pullRequest.id)}`).then((copied) =>
+          toast(
+            copied
+              ? { title: 'Link copied', description: `#${pullRequest.number}`, tone: 'success' }
+              : {
+                  title: 'The link could not be copied',
+                  description: 'Clipboard access was denied.',
+                  tone: 'danger',
+                },
+          ),
+        ),
+      onCopyBranch: ({ source_branch: branch }: PullRequest) =>
+        void copy(branch).then((copied) =>
+          toast(
+            copied
+              ? { title: 'Branch name copied', description: branch, tone: 'success' }
+              : {
+                  title: 'The branch name could not be copied',
+                  description: 'Clipboard access was denied.',
+                  tone: 'danger',
+                },
+          ),
+        ),
+      onSetStatus: (pullRequest, status) => mutate({ pullRequest, status }),
+    }),
+    [pendingId, copy, toast, mutate],
+  );
+}
+
+/** What needs the signed-in user now, in the selected project and repository. */
 export function DashboardPage() {
+  const navigate = useNavigate();
+  const now = useNow();
+  const login = useMyLogin();
+  const user = useAuthStore((state) => state.user);
+  const workspaceStatus = useWorkspaceStore((state) => state.status);
+  const projectId = useWorkspaceStore((state) => state.projectId);
+  const repositoryId = useWorkspaceStore((state) => state.repositoryId);
+  const branch = useWorkspaceStore((state) => state.branch);
+  const [dialog, setDialog] = useState<DialogState>({ kind: 'none' });
+  const close = () => setDialog({ kind: 'none' });
+
+  const q = useDashboardQueries();
+  useDashboardRealtime(projectId);
+  const markRead = useMarkNotificationRead();
+  const rowActions = useRowActions();
+
+  const openPullRequests = listOf(q.openPullRequests.data);
+  const mine = listOf(q.mine.data);
+  const reviewing = listOf(q.reviewing.data);
+  const deployments = listOf(q.deployments.data);
+  const environments = listOf(q.environments.data);
+  const activity = listOf(q.activity.data);
+  const branches = listOf(q.branches.data);
+  const notifications = listOf(q.notifications.data);
+
+  // The compiler keeps these until their lists, the login or the clock change.
+  const tiles = summaryTiles({
+    openPullRequests,
+    openTotal: totalOf(q.openPullRequests.data),
+    myPullRequests: mine,
+    reviewRequests: reviewing,
+    deployments,
+    environments,
+    login,
+    now,
+  });
+  const attention = attentionItems({
+    myPullRequests: mine,
+    reviewRequests: reviewing,
+    deployments,
+    environments,
+    notifications,
+    login,
+    now,
+  });
+  const focus = focusPullRequest(mine, branch);
+  const checks = useFocusChecks(focus?.id ?? null);
+  const shownBranches = orderBranches(branches, branch);
+
+  const summaryState = usePanelState([
+    q.openPullRequests,
+    q.reviewing,
+    q.deployments,
+    q.environments,
+  ]);
+  const attentionState = usePanelState([q.mine, q.reviewing, q.deployments, q.notifications]);
+  const mineState = usePanelState([q.mine]);
+  const environmentsState = usePanelState([q.environments]);
+  const activityState = usePanelState([q.activity]);
+  const branchesState = usePanelState([q.branches]);
+  const checksState = usePanelState([checks], { workspace: false });
+
+  const project = q.project.data ?? null;
+  const repository = q.repository.data ?? null;
+  const reasons = quickActionReasons({
+    workspaceStatus,
+    repositorySelected: repositoryId !== null,
+    repositoryLoaded: repository !== null,
+    branchCount: branches.length,
+    environmentCount: environments.length,
+  });
+
+  const header = (
+    <DashboardHeader
+      greeting={greeting(now, user?.name, user?.login || login)}
+      project={project}
+      repository={repository}
+      branch={branch}
+      contextLoading={(q.project.isLoading || q.repository.isLoading) && !project && !repository}
+      reasons={reasons}
+      onNewPullRequest={() => setDialog({ kind: 'pull-request' })}
+      onNewBranch={() => setDialog({ kind: 'branch' })}
+      onDeploy={() => setDialog({ kind: 'deploy', environmentId: null })}
+      onOpenRepository={() => repository && void navigate(routes.repository(repository.id))}
+    />
+  );
+
+  if (workspaceStatus === 'empty') {
+    return (
+      <div className="flex flex-col gap-4">
+        {header}
+        <section className="rounded-lg border border-line bg-surface-1">
+          <EmptyState
+            size="lg"
+            icon={<FolderPlus />}
+            title="No projects yet"
+            description="A project groups the repositories, environments and deployments this dashboard reports on. Create one and the tiles, activity and environments fill in from it."
+            action={
+              <ButtonLink to={routes.projects()} variant="primary">
+                Create a project
+              </ButtonLink>
+            }
+          />
+        </section>
+      </div>
+    );
+  }
+
   return (
     <div className="flex flex-col gap-4">
-      <PageHeader title="Dashboard" />
-      <EmptyState
-        icon={<Construction />}
-        title="Coming soon"
-        description="It will gather your open pull requests, the reviews waiting for you, recent deployments and activity."
+      {header}
+      <SummaryRow tiles={tiles} state={summaryState} />
+      <AttentionPanel
+        items={attention}
+        state={attentionState}
+        handlers={{
+          onRedeploy: (environmentId) => setDialog({ kind: 'deploy', environmentId }),
+          onOpenNotification: (id, to) =>
+            markRead.mutate(id, { onSettled: () => void navigate(to) }),
+        }}
+      />
+      <MyPullRequestsPanel
+        pullRequests={mine}
+        total={totalOf(q.mine.data)}
+        state={mineState}
+        actions={rowActions}
+        onNew={() => setDialog({ kind: 'pull-request' })}
+        newBlocked={reasons.newPullRequest}
+      />
+      <EnvironmentsPanel
+        environments={environments}
+        deployments={deployments}
+        state={environmentsState}
+        onDeploy={(environmentId) => setDialog({ kind: 'deploy', environmentId })}
+      />
+      <ActivityPanel events={activity} state={activityState} />
+      <DetailsPanel label="Your work">
+        <div className="flex flex-col gap-3 p-3">
+          <BranchesPanel
+            branches={shownBranches}
+            total={branches.length}
+            current={branch}
+            environments={environments}
+            repositoryId={repositoryId}
+            state={branchesState}
+          />
+          <ChecksPanel focus={focus} checks={listOf(checks.data)} state={checksState} />
+        </div>
+      </DetailsPanel>
+      <QuickDeployDialog
+        open={dialog.kind === 'deploy'}
+        environmentId={dialog.kind === 'deploy' ? dialog.environmentId : null}
+        environments={environments}
+        branchNames={branches.map((entry) => entry.name)}
+        onClose={close}
       />
     </div>
   );

@@ -1,0 +1,65 @@
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { useNavigate } from 'react-router';
+import { deployEnvironment, updatePullRequest } from '../../../../core/api';
+import { errorMessage } from '../../../../core/hooks';
+import { queryKeys } from '../../../../core/query';
+import type { Environment, PullRequest } from '../../../../core/records';
+import { routes } from '../../../../core/routes';
+import { useToast } from '../../../../core/toast';
+import { PullRequestStatus } from '../../../../core/vocabulary';
+
+/** A row menu's status change, reported by toast. */
+export function useDashboardStatusChange() {
+  const queryClient = useQueryClient();
+  const { toast } = useToast();
+  return useMutation({
+    mutationFn: ({
+      pullRequest,
+      status,
+    }: {
+      pullRequest: PullRequest;
+      status: PullRequestStatus;
+    }) => updatePullRequest(pullRequest.id, { status }),
+    onSuccess: (_answer, { pullRequest, status }) => {
+      void queryClient.invalidateQueries({ queryKey: queryKeys.pullRequests.all });
+      void queryClient.invalidateQueries({ queryKey: queryKeys.activities.all });
+      toast({
+        title: `#${pullRequest.number} is now ${PullRequestStatus.label(status).toLowerCase()}`,
+        description: pullRequest.title,
+        tone: 'success',
+      });
+    },
+    onError: (error) =>
+      toast({
+        title: 'The pull request could not be updated',
+        description: errorMessage(error, 'An unexpected error interrupted the request.'),
+        tone: 'danger',
+      }),
+  });
+}
+
+/** Starts a run of the branch; the toast offers the run itself. */
+export function useQuickDeploy(onDone: () => void) {
+  const queryClient = useQueryClient();
+  const { toast } = useToast();
+  const navigate = useNavigate();
+  return useMutation({
+    mutationFn: ({ environment, branch }: { environment: Environment; branch: string }) =>
+      deployEnvironment(environment.id, { branch }),
+    onSuccess: (run, { environment, branch }) => {
+      for (const key of [
+        queryKeys.deployments.all,
+        queryKeys.environments.all,
+        queryKeys.activities.all,
+      ])
+        void queryClient.invalidateQueries({ queryKey: key });
+      toast({
+        title: `Deploying ${branch} to ${run.environment_name || environment.name}`,
+        description: `Commit ${run.short_sha}`,
+        tone: 'info',
+        action: { label: 'View', onClick: () => void navigate(routes.deployment(run.id)) },
+      });
+      onDone();
+    },
+  });
+}

@@ -1,0 +1,126 @@
+import { RotateCw, TriangleAlert } from 'lucide-react';
+import type { ReactNode } from 'react';
+import { ApiError } from '../../../core/api';
+import { Badge, Button, cx, EmptyState, SectionCard } from '../../../shell/components';
+
+export const WORKSPACE_FAILURE =
+  'The Vantor Tarnhold API could not be reached, so this workspace could not be loaded.';
+
+/** How a failed request reads on the dashboard: its message, code and request id. */
+export function dashboardErrorText(error: unknown): string {
+  if (error instanceof ApiError) {
+    return error.requestId
+      ? `${error.message} (${error.code} · ${error.requestId})`
+      : `${error.message} (${error.code})`;
+  }
+  if (error instanceof Error && error.message.trim() !== '') return error.message;
+  return 'An unexpected error interrupted the request.';
+}
+
+export function PanelError({
+  title,
+  error,
+  onRetry,
+  retrying,
+}: {
+  title: string;
+  error: unknown;
+  onRetry: () => void;
+  retrying: boolean;
+}) {
+  return (
+    <div
+      role="alert"
+      className="m-3 flex items-start gap-2.5 rounded-md border border-danger/30 bg-danger-subtle px-3 py-2.5"
+    >
+      <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0 text-danger" />
+      <div className="min-w-0 flex-1">
+        <p className="text-base font-medium text-fg">{title}</p>
+        <p className="text-sm break-words text-fg-2">{dashboardErrorText(error)}</p>
+      </div>
+      <Button
+        size="sm"
+        onClick={onRetry}
+        loading={retrying}
+        leftIcon={<RotateCw className="size-3" />}
+      >
+        Retry
+      </Button>
+    </div>
+  );
+}
+
+export interface PanelState {
+  /** First load with nothing to show yet. */
+  readonly loading: boolean;
+  /** The first failure among the panel's sources, or null. */
+  readonly error: unknown;
+  readonly retry: () => void;
+  readonly retrying: boolean;
+}
+
+/** A dashboard block: title with its count, links on the right, and the body for its state. */
+export function DashboardSection({
+  title,
+  count,
+  actions,
+  state,
+  errorTitle,
+  skeleton,
+  empty,
+  isEmpty,
+  index,
+  className,
+  children,
+}: {
+  title: string;
+  count?: number | null;
+  actions?: ReactNode;
+  state: PanelState;
+  errorTitle: string;
+  skeleton: ReactNode;
+  empty: { icon: ReactNode; title: string; description: string; action?: ReactNode };
+  isEmpty: boolean;
+  /** Position in the entry stagger. */
+  index: number;
+  className?: string;
+  children: ReactNode;
+}) {
+  let body: ReactNode = children;
+  if (isEmpty) {
+    if (state.error) {
+      body = (
+        <PanelError
+          title={errorTitle}
+          error={state.error}
+          onRetry={state.retry}
+          retrying={state.retrying}
+        />
+      );
+    } else if (state.loading) {
+      body = <div aria-busy="true">{skeleton}</div>;
+    } else {
+      body = <EmptyState size="sm" {...empty} />;
+    }
+  }
+  return (
+    <SectionCard
+      title={
+        <span className="flex items-center gap-2">
+          {title}
+          {count !== undefined && count !== null && count > 0 && (
+            <Badge rounded size="xs">
+              {count}
+            </Badge>
+          )}
+        </span>
+      }
+      actions={actions}
+      flush
+      className={cx('[&>div:first-child]:min-h-[42px]', className)}
+      style={{ animationDelay: `${index * 40}ms` }}
+    >
+      {body}
+    </SectionCard>
+  );
+}
