@@ -24,7 +24,9 @@ import { ButtonLink } from './panel-link';
 import { EnvironmentsPanel } from './environments-panel';
 import { MyPullRequestsPanel } from './my-pull-requests-panel';
 import { quickActionReasons } from './quick-actions';
+import { QuickBranchDialog } from './quick-branch-dialog';
 import { QuickDeployDialog } from './quick-deploy-dialog';
+import { QuickPullRequestDialog } from './quick-pull-request-dialog';
 import { SummaryRow } from './summary-row';
 import { summaryTiles } from './summary-tiles';
 import { usePanelState } from './use-panel-state';
@@ -141,6 +143,7 @@ export function DashboardPage() {
   const focus = focusPullRequest(mine, branch);
   const checks = useFocusChecks(focus?.id ?? null);
   const shownBranches = orderBranches(branches, branch);
+  const branchNames = branches.map((entry) => entry.name);
 
   const summaryState = usePanelState([
     q.openPullRequests,
@@ -242,11 +245,31 @@ export function DashboardPage() {
           <ChecksPanel focus={focus} checks={listOf(checks.data)} state={checksState} />
         </div>
       </DetailsPanel>
+      {repositoryId !== null && (
+        <>
+          <QuickPullRequestDialog
+            open={dialog.kind === 'pull-request'}
+            repositoryId={repositoryId}
+            branchNames={branchNames}
+            workspaceBranch={branch}
+            defaultBranch={repository?.default_branch ?? null}
+            onClose={close}
+          />
+          <QuickBranchDialog
+            open={dialog.kind === 'branch'}
+            repositoryId={repositoryId}
+            branchNames={branchNames}
+            workspaceBranch={branch}
+            defaultBranch={repository?.default_branch ?? null}
+            onClose={close}
+          />
+        </>
+      )}
       <QuickDeployDialog
         open={dialog.kind === 'deploy'}
         environmentId={dialog.kind === 'deploy' ? dialog.environmentId : null}
         environments={environments}
-        branchNames={branches.map((entry) => entry.name)}
+        branchNames={branchNames}
         onClose={close}
       />
     </div>

@@ -20,6 +20,7 @@ import {
   SelectValue,
 } from '../../../shell/components';
 import { useQuickDeploy } from './api/use-dashboard-mutations';
+import { BranchSelect } from './branch-select';
 import { PanelError } from './dashboard-section';
 
 /** The branch names offered: the current value first when the loaded list lacks it. */
@@ -85,21 +86,13 @@ function DeployForm({
           </Select>
         </div>
         <div className="flex flex-col gap-1.5">
-          <Label htmlFor="quick-deploy-branch" required>
-            Branch
-          </Label>
-          <Select value={branch || undefined} onValueChange={setBranch}>
-            <SelectTrigger id="quick-deploy-branch" aria-required>
-              <SelectValue placeholder="Pick a branch" />
-            </SelectTrigger>
-            <SelectContent>
-              {branchChoices(branchNames, branch).map((name) => (
-                <SelectItem key={name} value={name}>
-                  {name}
-                </SelectItem>
-              ))}
-            </SelectContent>
-          </Select>
+          <BranchSelect
+            id="quick-deploy-branch"
+            label="Branch"
+            value={branch}
+            names={branchChoices(branchNames, branch)}
+            onChange={setBranch}
+          />
           <p className="text-sm text-fg-3">
             {environment?.url
               ? `Serves ${environment.url}`

@@ -1,12 +1,19 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
-import { deployEnvironment, updatePullRequest } from '../../../../core/api';
+import {
+  createBranch,
+  createPullRequest,
+  deployEnvironment,
+  updatePullRequest,
+  type NewPullRequest,
+} from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
 import type { Environment, PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
 import { PullRequestStatus } from '../../../../core/vocabulary';
+import { workspaceStore } from '../../../../core/workspace';
 
 /** A row menu's status change, reported by toast. */
 export function useDashboardStatusChange() {
@@ -59,6 +66,42 @@ export function useQuickDeploy(onDone: () => void) {
         tone: 'info',
         action: { label: 'View', onClick: () => void navigate(routes.deployment(run.id)) },
       });
+      onDone();
+    },
+  });
+}
+
+/** Opens a pull request in the repository and goes to it. */
+export function useQuickPullRequest(repositoryId: string, onDone: () => void) {
+  const queryClient = useQueryClient();
+  const { toast } = useToast();
+  const navigate = useNavigate();
+  return useMutation({
+    mutationFn: (body: NewPullRequest) => createPullRequest(repositoryId, body),
+    onSuccess: (created) => {
+      void queryClient.invalidateQueries({ queryKey: queryKeys.pullRequests.all });
+      void queryClient.invalidateQueries({ queryKey: queryKeys.activities.all });
+      toast({ title: `#${created.number} opened`, description: created.title, tone: 'success' });
+      onDone();
+      void navigate(routes.pullRequest(created.id));
+    },
+  });
+}
+
+/** Creates a branch and makes it the workspace's branch. */
+export function useQuickBranch(repositoryId: string, onDone: () => void) {
+  const queryClient = useQueryClient();
+  const { toast } = useToast();
+  return useMutation({
+    mutationFn: (body: { name: string; from: string }) => createBranch(repositoryId, body),
+    onSuccess: (_branch, { name, from }) => {
+      // Without parameters the key covers every branch list of the repository.
+      void queryClient.invalidateQueries({
+        queryKey: queryKeys.repositories.branches(repositoryId),
+      });
+      void queryClient.invalidateQueries({ queryKey: queryKeys.activities.all });
+      workspaceStore.getState().selectBranch(name);
+      toast({ title: `Branch ${name} created`, description: `From ${from}`, tone: 'success' });
       onDone();
     },
   });

@@ -1,0 +1,165 @@
+import { screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { authStore } from '../../../core/session';
+import { workspaceStore } from '../../../core/workspace';
+import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
+import { installDomStandIns } from '../../../test/dom-stand-ins';
+import { deployment, fixedIds, pageOf } from '../../delivery/test/deployment-fixtures';
+import { environment } from '../../delivery/test/environment-fixtures';
+import { pullRequest, reviewRequest } from '../test/pull-request-fixtures';
+import { renderScreen } from '../test/render-with-toasts';
+import { DashboardPage } from './dashboard-page';
+
+const production = environment({
+  id: '6f1d2c1e-0000-4000-8000-0000000000e2',
+  name: 'Production',
+  kind: 'production',
+  branch: 'main',
+  protected: true,
+});
+const staging = environment({
+  id: '6f1d2c1e-0000-4000-8000-0000000000e3',
+  name: 'Staging',
+  kind: 'staging',
+  branch: 'develop',
+});
+
+function stubDashboard(routes: Record<string, StubHandler> = {}) {
+  return stubApi({
+    'GET /pull-requests': () => pageOf([]),
+    'GET /deployments': () => pageOf([]),
+    'GET /environments': () => pageOf([production, staging]),
+    'GET /activities': () => pageOf([]),
+    'GET /notifications': () => pageOf([]),
+    [`GET /projects/${fixedIds.project}`]: () => ({
+      status: 200,
+      body: { id: fixedIds.project, name: 'Orbisco', slug: 'orbisco' },
+    }),
+    ...routes,
+  });
+}
+
+const requests = (seen: { method: string; path: string }[], path: string) =>
+  seen.filter((request) => request.method === 'GET' && request.path.startsWith(path)).length;
+
+describe('DashboardPage', () => {
+  beforeEach(() => {
+    installDomStandIns();
+    authStore.setState({ isAuthenticated: true, status: 'authenticated', user: null } as never);
+    workspaceStore.setState({
+      status: 'ready',
+      projectId: fixedIds.project,
+      repositoryId: null,
+      branch: null,
+    });
+  });
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    vi.restoreAllMocks();
+    authStore.setState({ isAuthenticated: false, status: 'idle' } as never);
+    workspaceStore.setState({ projectId: null });
+  });
+
+  it('shows a failed panel with its code and request id, and retries only that source', async () => {
+    const user = userEvent.setup();
+    let fail = true;
+    const seen = stubDashboard({
+      'GET /environments': () =>
+        fail ? apiFailure(500, 'INTERNAL_ERROR', 'The database is away.') : pageOf([production]),
+    });
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Environments/ });
+    const alert = await within(panel).findByRole('alert');
+    expect(alert).toHaveTextContent('Environments could not be loaded');
+    expect(alert).toHaveTextContent('The database is away. (INTERNAL_ERROR · req-500)');
+    // The other panels do not take on the failure.
+    expect(await screen.findByText('No activity yet')).toBeInTheDocument();
+
+    const activityBefore = requests(seen, '/activities');
+    fail = false;
+    await user.click(within(alert).getByRole('button', { name: 'Retry' }));
+    expect(await within(panel).findByRole('link', { name: 'Production' })).toBeInTheDocument();
+    expect(within(panel).queryByRole('alert')).toBeNull();
+    expect(requests(seen, '/activities')).toBe(activityBefore);
+  });
+
+  it('asks for "mine" with the login "me" while no user record is loaded', async () => {
+    const seen = stubDashboard();
+    renderScreen(<DashboardPage />);
+    await screen.findByText('No open pull requests');
+    const lists = seen.filter((request) => request.path.startsWith('/pull-requests?'));
+    expect(lists.some((request) => request.path.includes('author=me'))).toBe(true);
+    expect(lists.some((request) => request.path.includes('reviewer=me'))).toBe(true);
+    expect(lists.some((request) => request.path.includes('scope'))).toBe(false);
+  });
+
+  it('shows five attention rows and toggles the rest', async () => {
+    const user = userEvent.setup();
+    const waiting = Array.from({ length: 7 }, (_, i) =>
+      pullRequest({ title: `Waiting ${i}`, reviewers: [reviewRequest('me', 'pending')] }),
+    );
+    stubDashboard({
+      'GET /pull-requests': (request) =>
+        pageOf(request.path.includes('reviewer=me') ? waiting : []),
+    });
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Needs your attention/ });
+    await within(panel).findByRole('button', { name: 'Show 2 more' });
+    expect(within(panel).getAllByRole('link', { name: 'Review' })).toHaveLength(5);
+    await user.click(within(panel).getByRole('button', { name: 'Show 2 more' }));
+    expect(within(panel).getAllByRole('link', { name: 'Review' })).toHaveLength(7);
+    expect(within(panel).getByRole('button', { name: 'Show less' })).toBeInTheDocument();
+  });
+
+  it('offers a redeploy of a failed run and deploys a protected environment only once confirmed', async () => {
+    const user = userEvent.setup();
+    const failed = deployment({
+      status: 'failed',
+      environment_id: production.id,
+      environment_name: 'Production',
+      started_at: new Date(Date.now() - 3_600_000).toISOString(),
+    });
+    const seen = stubDashboard({
+      'GET /deployments': () => pageOf([failed]),
+      [`POST /environments/${production.id}/deploy`]: () => ({
+        status: 201,
+        body: deployment({ id: 'run-new', environment_name: 'Production', short_sha: 'abc1234' }),
+      }),
+    });
+    renderScreen(<DashboardPage />);
+    await user.click(await screen.findByRole('button', { name: 'Redeploy' }));
+    const dialog = await screen.findByRole('dialog', { name: 'Deploy' });
+    const deploy = within(dialog).getByRole('button', { name: 'Deploy' });
+    expect(deploy).toBeDisabled();
+    const tick = within(dialog).getByRole('checkbox', { name: 'I understand, deploy anyway' });
+    await user.click(tick);
+    expect(deploy).toBeEnabled();
+    await user.click(deploy);
+    await waitFor(() => expect(seen.some((request) => request.method === 'POST')).toBe(true));
+    expect(seen.find((request) => request.method === 'POST')?.body).toEqual({ branch: 'main' });
+    expect(
+      await screen.findByText('Deploying main to Production — Commit abc1234'),
+    ).toBeInTheDocument();
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+  });
+
+  it('keeps a refused deployment inside the dialog with a retry', async () => {
+    const user = userEvent.setup();
+    stubDashboard({
+      [`POST /environments/${staging.id}/deploy`]: () =>
+        apiFailure(409, 'CONFLICT', 'A run is already going.'),
+    });
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Environments/ });
+    await within(panel).findByRole('link', { name: 'Staging' });
+    const cards = within(panel).getAllByRole('button', { name: 'Deploy' });
+    await user.click(cards[1]!);
+    const dialog = await screen.findByRole('dialog', { name: 'Deploy' });
+    await user.click(within(dialog).getByRole('button', { name: 'Deploy' }));
+    const alert = await within(dialog).findByRole('alert');
+    expect(alert).toHaveTextContent('The deployment could not be started');
+    expect(alert).toHaveTextContent('A run is already going. (CONFLICT · req-409)');
+    expect(within(alert).getByRole('button', { name: 'Retry' })).toBeInTheDocument();
+  });
+});
