@@ -33,3 +33,25 @@ test('shows the signed-in user their work and opens one of their pull requests',
   await expect(page).toHaveURL(/\/pull-requests\/[^/]+$/);
   await expect(page.getByRole('heading', { level: 1, name: title })).toBeVisible();
 });
+
+test('deploys an environment from its card and follows the run from the toast', async ({
+  page,
+}, info) => {
+  await signInToShell(page, '/');
+  const environments = page.getByRole('region', { name: /^Environments/ });
+  const card = environments
+    .getByRole('listitem')
+    .filter({ has: page.getByRole('link', { name: 'Development', exact: true }) });
+  await card.getByRole('button', { name: 'Deploy' }).click();
+
+  const dialog = page.getByRole('dialog', { name: 'Deploy' });
+  await expect(dialog.getByRole('combobox', { name: 'Environment' })).toHaveText(/^Development · /);
+  await page.screenshot({ path: info.outputPath('deploy-dialog.png') });
+  await dialog.getByRole('button', { name: 'Deploy' }).click();
+  await expect(dialog).toBeHidden();
+
+  const toast = page.getByRole('region', { name: /^Messages/ });
+  await expect(toast.getByText(/^Deploying .+ to Development$/)).toBeVisible();
+  await toast.getByRole('button', { name: 'View' }).click();
+  await expect(page).toHaveURL(/\/deployments\/[^/]+$/);
+});
