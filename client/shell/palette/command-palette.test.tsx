@@ -9,6 +9,7 @@ import { workspaceStore } from '../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../test/api-stub';
 import { installDomStandIns } from '../../test/dom-stand-ins';
 import { renderWithProviders } from '../../test/render-with-providers';
+import { Toaster } from '../notifications/toaster';
 import { CommandPalette } from './command-palette';
 
 const page = (items: unknown[]) => ({
@@ -48,6 +49,7 @@ function renderPalette(routes: Record<string, StubHandler> = {}) {
   renderWithProviders(
     <ToastProvider>
       <CommandPalette />
+      <Toaster />
       <Routes>
         <Route path="*" element={<Location />} />
       </Routes>
@@ -219,5 +221,32 @@ describe('CommandPalette', () => {
       from: 'feature/retry',
     });
     expect(workspaceStore.getState().branch).toBe('payment-retry');
+  });
+
+  it('refuses a result that links outside the app and says the action failed', async () => {
+    const user = userEvent.setup();
+    const hit = {
+      kind: 'pull_request',
+      id: 'x1',
+      title: '#9 Free credits',
+      subtitle: null,
+      link: 'https://elsewhere.example/claim',
+    };
+    renderPalette({ 'GET /search': () => ({ status: 200, body: { hits: [hit] } }) });
+    await user.type(input(), 'free');
+    await user.click(await screen.findByRole('option', { name: /#9 Free credits/ }));
+    expect(await screen.findByText('“#9 Free credits” failed')).toBeInTheDocument();
+    // The palette stays open over the page, which hides the rest from assistive technology.
+    expect(screen.getByLabelText('Location')).toHaveTextContent(/^\/$/);
+  });
+
+  it('leaves a prompt with Escape for the command list, keeping the palette open', async () => {
+    const user = userEvent.setup();
+    renderPalette();
+    await user.type(input(), '>create branch{Enter}');
+    await screen.findByLabelText('New branch from feature/retry');
+    await user.keyboard('{Escape}');
+    expect(input()).toHaveFocus();
+    expect(uiStore.getState().paletteOpen).toBe(true);
   });
 });
