@@ -7,6 +7,7 @@ import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { deployment, fixedIds, pageOf } from '../../delivery/test/deployment-fixtures';
 import { environment } from '../../delivery/test/environment-fixtures';
+import { LocationProbe } from '../../delivery/test/location-probe';
 import { pullRequest, reviewRequest } from '../test/pull-request-fixtures';
 import { renderScreen } from '../test/render-with-toasts';
 import { DashboardPage } from './dashboard-page';
@@ -161,5 +162,71 @@ describe('DashboardPage', () => {
     expect(alert).toHaveTextContent('The deployment could not be started');
     expect(alert).toHaveTextContent('A run is already going. (CONFLICT · req-409)');
     expect(within(alert).getByRole('button', { name: 'Retry' })).toBeInTheDocument();
+  });
+
+  it.each([
+    ['succeeds', { status: 204 }],
+    ['fails', apiFailure(500, 'INTERNAL_ERROR', 'Down.')],
+  ])('marks a mention read and opens its link when the request %s', async (_case, answer) => {
+    const user = userEvent.setup();
+    const mention = {
+      id: 'n-1',
+      user_id: 'u',
+      kind: 'mention',
+      title: 'Grace mentioned you',
+      body: 'Can you look?',
+      link: '/pull-requests/abc',
+      read: false,
+      created_at: new Date().toISOString(),
+    };
+    const seen = stubDashboard({
+      'GET /notifications': () => pageOf([mention]),
+      'POST /notifications/n-1/read': () => answer,
+    });
+    renderScreen(
+      <>
+        <DashboardPage />
+        <LocationProbe />
+      </>,
+    );
+    const panel = await screen.findByRole('region', { name: /^Needs your attention/ });
+    await user.click(await within(panel).findByRole('button', { name: 'Open' }));
+    await waitFor(() =>
+      expect(screen.getByRole('status', { name: 'Address' })).toHaveTextContent(
+        '/pull-requests/abc',
+      ),
+    );
+    expect(
+      seen.some(
+        (request) => request.method === 'POST' && request.path === '/notifications/n-1/read',
+      ),
+    ).toBe(true);
+  });
+
+  it('says what a row status change did, and why it failed', async () => {
+    const user = userEvent.setup();
+    const mine = pullRequest({ number: 42, title: 'Tidy the ledger' });
+    let refuse = false;
+    stubDashboard({
+      'GET /pull-requests': (request) => pageOf(request.path.includes('author=me') ? [mine] : []),
+      [`PATCH /pull-requests/${mine.id}`]: () =>
+        refuse
+          ? apiFailure(403, 'FORBIDDEN', 'Not yours to close.')
+          : { status: 200, body: { ...mine, status: 'draft' } },
+    });
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Your pull requests/ });
+    await within(panel).findByRole('link', { name: 'Tidy the ledger' });
+    const setStatus = async (entry: RegExp) => {
+      await user.click(within(panel).getByRole('button', { name: 'Actions for pull request #42' }));
+      await user.click(await screen.findByRole('menuitem', { name: entry }));
+    };
+    await setStatus(/^Convert to draft$/);
+    expect(await screen.findByText('#42 is now draft — Tidy the ledger')).toBeInTheDocument();
+    refuse = true;
+    await setStatus(/^Close pull request$/);
+    expect(
+      await screen.findByText('The pull request could not be updated — Not yours to close.'),
+    ).toBeInTheDocument();
   });
 });
