@@ -1,7 +1,8 @@
 import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { Route, Routes, useLocation } from 'react-router';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { HostBridge } from '../../core/bridge/host-bridge';
 import { authStore } from '../../core/session';
 import { uiStore } from '../../core/stores';
 import { ToastProvider } from '../../core/toast';
@@ -137,7 +138,7 @@ describe('CommandPalette', () => {
   it('lists a command run twice once in Recent, first', async () => {
     const user = userEvent.setup();
     renderPalette();
-    for (const command of ['Switch theme', 'Toggle sidebar', 'Toggle sidebar']) {
+    for (const command of ['sw th', 'tog si', 'tog si']) {
       await user.type(input(), `>${command}`);
       await user.keyboard('{Enter}');
       openPalette();
@@ -248,5 +249,84 @@ describe('CommandPalette', () => {
     await user.keyboard('{Escape}');
     expect(input()).toHaveFocus();
     expect(uiStore.getState().paletteOpen).toBe(true);
+  });
+});
+
+describe('CommandPalette in the desktop host', () => {
+  afterEach(() => {
+    delete window.__VANTOR_HOST__;
+  });
+
+  function withHost(invoke: (command: string, args: object) => Promise<unknown>) {
+    const mock = vi.fn(invoke);
+    window.__VANTOR_HOST__ = {
+      invoke: mock,
+      metadata: { currentWindow: { label: 'main' } },
+    } as unknown as HostBridge;
+    return mock;
+  }
+
+  const linked = { ...repository, local_path: '/home/dev/orbisco' };
+
+  it.each([
+    [
+      'push',
+      { message: 'Everything up-to-date' },
+      'git_push',
+      { set_upstream: true, force: false },
+      ['Pushed to origin', 'Everything up-to-date'],
+    ],
+    ['pull', { ahead: 0, behind: 2 }, 'git_pull', {}, ['Pulled from origin', '0 ahead · 2 behind']],
+  ])(
+    'runs %s on the working copy and reports the answer',
+    async (id, answer, command, extra, texts) => {
+      const user = userEvent.setup();
+      const invoke = withHost(() => Promise.resolve(answer));
+      renderPalette({ 'GET /repositories': () => page([linked]) });
+      const row = await screen.findByRole('option', { name: new RegExp(`^${id}`, 'i') });
+      await waitFor(() => expect(row).not.toHaveAttribute('aria-disabled'));
+      await user.click(row);
+
+      expect(uiStore.getState().paletteOpen).toBe(false);
+      for (const text of texts) expect(await screen.findByText(text)).toBeInTheDocument();
+      expect(invoke).toHaveBeenCalledExactlyOnceWith(command, {
+        path: '/home/dev/orbisco',
+        remote: 'origin',
+        branch: 'feature/retry',
+        ...extra,
+      });
+    },
+  );
+
+  it('says why a push failed, with a fallback when the host gives no reason', async () => {
+    const user = userEvent.setup();
+    withHost(() => Promise.reject(new Error('')));
+    renderPalette({ 'GET /repositories': () => page([linked]) });
+    const row = await screen.findByRole('option', { name: /^Push/ });
+    await waitFor(() => expect(row).not.toHaveAttribute('aria-disabled'));
+    await user.click(row);
+    expect(await screen.findByText('Push failed')).toBeInTheDocument();
+    expect(screen.getByText('The remote refused the operation.')).toBeInTheDocument();
+  });
+
+  it('checks out a chosen branch in the working copy', async () => {
+    const user = userEvent.setup();
+    const invoke = withHost(() => Promise.resolve({}));
+    renderPalette({ 'GET /repositories': () => page([linked]) });
+    await waitFor(() =>
+      expect(screen.getByRole('option', { name: /^Switch branch/ })).not.toHaveAttribute(
+        'aria-disabled',
+      ),
+    );
+    await user.type(input(), 'switch branch{Enter}');
+    await user.click(await screen.findByRole('option', { name: /^main/ }));
+
+    expect(workspaceStore.getState().branch).toBe('main');
+    expect(screen.getByLabelText('Location')).toHaveTextContent('/repositories/r1');
+    expect(await screen.findByText('Checked out main')).toBeInTheDocument();
+    expect(invoke).toHaveBeenCalledExactlyOnceWith('git_checkout', {
+      path: '/home/dev/orbisco',
+      branch: 'main',
+    });
   });
 });
