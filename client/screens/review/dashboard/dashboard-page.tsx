@@ -100,6 +100,7 @@ export function DashboardPage() {
   const login = useMyLogin();
   const user = useAuthStore((state) => state.user);
   const workspaceStatus = useWorkspaceStore((state) => state.status);
+  const resolved = workspaceStatus !== 'unresolved' && workspaceStatus !== 'resolving';
   const projectId = useWorkspaceStore((state) => state.projectId);
   const repositoryId = useWorkspaceStore((state) => state.repositoryId);
   const branch = useWorkspaceStore((state) => state.branch);
@@ -174,7 +175,9 @@ export function DashboardPage() {
       project={project}
       repository={repository}
       branch={branch}
-      contextLoading={(q.project.isLoading || q.repository.isLoading) && !project && !repository}
+      contextLoading={
+        (!resolved || q.project.isLoading || q.repository.isLoading) && !project && !repository
+      }
       reasons={reasons}
       onNewPullRequest={() => setDialog({ kind: 'pull-request' })}
       onNewBranch={() => setDialog({ kind: 'branch' })}

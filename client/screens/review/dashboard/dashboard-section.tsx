@@ -1,7 +1,7 @@
 import { RotateCw, TriangleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { ApiError } from '../../../core/api';
-import { Badge, Button, cx, EmptyState, SectionCard } from '../../../shell/components';
+import { Badge, Button, EmptyState, SectionCard } from '../../../shell/components';
 
 export const WORKSPACE_FAILURE =
   'The Vantor Tarnhold API could not be reached, so this workspace could not be loaded.';
@@ -117,7 +117,7 @@ export function DashboardSection({
       }
       actions={actions}
       flush
-      className={cx('[&>div:first-child]:min-h-[42px]', className)}
+      className={className}
       style={{ animationDelay: `${index * 40}ms` }}
     >
       {body}
