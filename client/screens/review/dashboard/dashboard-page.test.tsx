@@ -47,6 +47,10 @@ const requests = (seen: { method: string; path: string }[], path: string) =>
 describe('DashboardPage', () => {
   beforeEach(() => {
     installDomStandIns();
+    // The select's list scrolls its chosen entry into view, which the test DOM cannot do.
+    if (!('scrollIntoView' in Element.prototype)) {
+      Object.assign(Element.prototype, { scrollIntoView: () => undefined });
+    }
     authStore.setState({ isAuthenticated: true, status: 'authenticated', user: null } as never);
     workspaceStore.setState({
       status: 'ready',
@@ -228,5 +232,84 @@ describe('DashboardPage', () => {
     expect(
       await screen.findByText('The pull request could not be updated — Not yours to close.'),
     ).toBeInTheDocument();
+  });
+
+  it('clears the confirmation when another environment is chosen, and takes its branch', async () => {
+    const user = userEvent.setup();
+    stubDashboard();
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Environments/ });
+    await within(panel).findByRole('link', { name: 'Production' });
+    await user.click(within(panel).getAllByRole('button', { name: 'Deploy' })[0]!);
+    const dialog = await screen.findByRole('dialog', { name: 'Deploy' });
+    await user.click(within(dialog).getByRole('checkbox', { name: 'I understand, deploy anyway' }));
+    expect(within(dialog).getByRole('button', { name: 'Deploy' })).toBeEnabled();
+
+    const choose = async (field: string, option: RegExp) => {
+      await user.click(within(dialog).getByRole('combobox', { name: field }));
+      await user.click(await screen.findByRole('option', { name: option }));
+    };
+    await choose('Environment', /^Staging/);
+    expect(within(dialog).getByRole('combobox', { name: 'Branch' })).toHaveTextContent('develop');
+    await choose('Environment', /^Production/);
+    expect(
+      within(dialog).getByRole('checkbox', { name: 'I understand, deploy anyway' }),
+    ).not.toBeChecked();
+    expect(within(dialog).getByRole('button', { name: 'Deploy' })).toBeDisabled();
+  });
+
+  it('creates a branch from the trimmed name and makes it the workspace branch', async () => {
+    const user = userEvent.setup();
+    const repositoryId = fixedIds.repository;
+    workspaceStore.setState({ repositoryId, branch: 'develop' });
+    const branch = (name: string) => ({
+      id: `b-${name}`,
+      repository_id: repositoryId,
+      name,
+      head_sha: 'x',
+      protected: false,
+      ahead: 0,
+      behind: 0,
+      environment_id: null,
+      last_commit_at: null,
+      status: 'clean',
+    });
+    const seen = stubDashboard({
+      [`GET /repositories/${repositoryId}`]: () => ({
+        status: 200,
+        body: {
+          id: repositoryId,
+          name: 'orbisco',
+          full_name: 'brindlecove/orbisco',
+          default_branch: 'main',
+        },
+      }),
+      [`GET /repositories/${repositoryId}/branches`]: () =>
+        pageOf([branch('main'), branch('develop')]),
+      [`POST /repositories/${repositoryId}/branches`]: () => ({
+        status: 201,
+        body: branch('feature/x'),
+      }),
+    });
+    renderScreen(<DashboardPage />);
+    // The button is replaced once the branches arrive and it can act.
+    await waitFor(() => expect(screen.getByRole('button', { name: 'New branch' })).toBeEnabled());
+    await user.click(screen.getByRole('button', { name: 'New branch' }));
+    const dialog = await screen.findByRole('dialog', { name: 'New branch' });
+    const name = within(dialog).getByRole('textbox', { name: 'Branch name' });
+    const create = within(dialog).getByRole('button', { name: 'Create branch' });
+    await user.type(name, 'main');
+    expect(within(dialog).getByText('That branch already exists.')).toBeInTheDocument();
+    expect(create).toBeDisabled();
+    await user.clear(name);
+    await user.type(name, '  feature/x  ');
+    expect(create).toBeEnabled();
+    await user.click(create);
+    expect(await screen.findByText('Branch feature/x created — From develop')).toBeInTheDocument();
+    expect(seen.find((request) => request.method === 'POST')?.body).toEqual({
+      name: 'feature/x',
+      from: 'develop',
+    });
+    expect(workspaceStore.getState().branch).toBe('feature/x');
   });
 });
