@@ -124,7 +124,6 @@ function PaletteBody({ escapeRef }: { escapeRef: RefObject<EscapeHandler | null>
     deploy: (environment) => void actions.deploy(environment),
     go: actions.go,
   };
-  const prompted = (next: PalettePrompt | null) => () => setPrompt(next);
   const commands = buildCommands(
     {
       repository,
@@ -135,9 +134,9 @@ function PaletteBody({ escapeRef }: { escapeRef: RefObject<EscapeHandler | null>
     },
     {
       openView,
-      createBranch: () => prompted(actions.createBranchPrompt())(),
-      commit: () => prompted(actions.commitPrompt())(),
-      createPullRequest: () => prompted(actions.createPullRequestPrompt())(),
+      createBranch: () => setPrompt(actions.createBranchPrompt()),
+      commit: () => setPrompt(actions.commitPrompt()),
+      createPullRequest: () => setPrompt(actions.createPullRequestPrompt()),
       push: actions.push,
       pull: actions.pull,
       focusSearch: () => {

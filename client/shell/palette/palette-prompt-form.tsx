@@ -45,6 +45,7 @@ export function PalettePromptForm({ prompt, onBack, onDone }: PalettePromptFormP
           label="Back to the command list"
           icon={<ArrowLeft />}
           size="sm"
+          disabled={submitting}
           onClick={onBack}
         />
         <label htmlFor="palette-prompt" className="text-md font-medium text-fg-strong">
