@@ -131,7 +131,9 @@ describe('CommandPalette', () => {
     await user.type(input(), 'go depl');
     expect(activeRow()).toHaveTextContent('Go to Deployments');
     await user.keyboard('{Enter}');
-    expect(screen.getByRole('status', { name: 'Location' })).toHaveTextContent('/deployments');
+    await waitFor(() =>
+      expect(screen.getByRole('status', { name: 'Location' })).toHaveTextContent('/deployments'),
+    );
     expect(uiStore.getState().paletteOpen).toBe(false);
   });
 
@@ -252,6 +254,78 @@ describe('CommandPalette', () => {
   });
 });
 
+describe('CommandPalette actions on the platform', () => {
+  it('deploys an environment from the deploy view and opens the new deployment', async () => {
+    const user = userEvent.setup();
+    const environment = {
+      id: 'e1',
+      name: 'Staging',
+      branch: 'main',
+      kind: 'staging',
+      url: 'https://staging.example',
+    };
+    const requests = renderPalette({
+      'GET /environments': () => page([environment]),
+      'POST /environments/e1/deploy': () => ({
+        status: 201,
+        body: { id: 'd9', branch: 'main', short_sha: 'abc1234' },
+      }),
+    });
+    await user.type(input(), '>deploy{Enter}');
+    const row = await screen.findByRole('option', { name: /^Deploy to Staging/ });
+    expect(row).toHaveTextContent('main · https://staging.example');
+    await user.keyboard('{Enter}');
+
+    expect(await screen.findByText('Deploying to Staging')).toBeInTheDocument();
+    expect(screen.getByText('main · abc1234')).toBeInTheDocument();
+    // Route changes render as a transition, after the toast.
+    await waitFor(() =>
+      expect(screen.getByLabelText('Location')).toHaveTextContent('/deployments/d9'),
+    );
+    expect(requests.find((request) => request.method === 'POST')).toMatchObject({
+      path: '/environments/e1/deploy',
+      body: { branch: 'main' },
+    });
+  });
+
+  it('keeps the pull request prompt open with the reason when creating it fails', async () => {
+    const user = userEvent.setup();
+    let answer = apiFailure(409, 'CONFLICT', 'A pull request for this branch is already open.');
+    const requests = renderPalette({
+      'POST /repositories/r1/pull-requests': () => answer,
+    });
+    await waitFor(() =>
+      expect(screen.getByRole('option', { name: /^Create pull request/ })).not.toHaveAttribute(
+        'aria-disabled',
+      ),
+    );
+    await user.type(input(), '>create pull{Enter}');
+    const title = await screen.findByLabelText('New pull request from feature/retry');
+    expect(screen.getByText('feature/retry → main')).toBeInTheDocument();
+    await user.type(title, '  Retry budget  {Enter}');
+
+    expect(await screen.findByRole('alert')).toHaveTextContent(
+      'A pull request for this branch is already open.',
+    );
+    expect(requests.find((request) => request.method === 'POST')?.body).toEqual({
+      source_branch: 'feature/retry',
+      target_branch: 'main',
+      title: 'Retry budget',
+      description: '',
+      draft: false,
+    });
+
+    answer = { status: 201, body: { id: 'pr7', number: 7, title: 'Retry budget' } };
+    await user.click(screen.getByRole('button', { name: 'Create pull request' }));
+    expect(await screen.findByText('Opened #7')).toBeInTheDocument();
+    expect(uiStore.getState().paletteOpen).toBe(false);
+    // Route changes render as a transition, after the toast.
+    await waitFor(() =>
+      expect(screen.getByLabelText('Location')).toHaveTextContent('/pull-requests/pr7'),
+    );
+  });
+});
+
 describe('CommandPalette in the desktop host', () => {
   afterEach(() => {
     delete window.__VANTOR_HOST__;
@@ -322,7 +396,9 @@ describe('CommandPalette in the desktop host', () => {
     await user.click(await screen.findByRole('option', { name: /^main/ }));
 
     expect(workspaceStore.getState().branch).toBe('main');
-    expect(screen.getByLabelText('Location')).toHaveTextContent('/repositories/r1');
+    await waitFor(() =>
+      expect(screen.getByLabelText('Location')).toHaveTextContent('/repositories/r1'),
+    );
     expect(await screen.findByText('Checked out main')).toBeInTheDocument();
     expect(invoke).toHaveBeenCalledExactlyOnceWith('git_checkout', {
       path: '/home/dev/orbisco',
