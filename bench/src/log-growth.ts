@@ -31,6 +31,16 @@ export interface EngineLogGrowth {
   linesAfter: number;
   /** The log still followed and streamed at every check and at the end. */
   followedThroughout: boolean;
+  /** The checks at which it did not, with what the page said. */
+  lapses: Lapse[];
+}
+
+export interface Lapse {
+  /** Seconds after the first sample. */
+  atSecond: number;
+  streaming: boolean;
+  following: boolean;
+  path: string;
 }
 
 export interface LogGrowthResult {
@@ -91,14 +101,23 @@ async function measureOne(
       await page.run(showLog);
       const first = await sampleTreeMemory(window.process.pid);
 
-      const end = Date.now() + LOG_GROWTH_MINUTES * 60_000;
-      const live = (state: LogState) => state.path === path && state.streaming && state.following;
-      let followedThroughout = true;
+      const begun = Date.now();
+      const end = begun + LOG_GROWTH_MINUTES * 60_000;
+      const lapses: Lapse[] = [];
+      const check = async () => {
+        const state = await read();
+        if (state.path !== path || !state.streaming || !state.following) {
+          const { streaming, following } = state;
+          const atSecond = Math.round((Date.now() - begun) / 1_000);
+          lapses.push({ atSecond, streaming, following, path: state.path });
+        }
+        return state;
+      };
       while (Date.now() < end) {
         await delay(Math.min(CHECK_EVERY_MS, end - Date.now()));
-        if (!live(await read())) followedThroughout = false;
+        await check();
       }
-      const closing = await read();
+      const closing = await check();
       const after = await sampleTreeMemory(window.process.pid);
       return {
         first,
@@ -106,7 +125,8 @@ async function measureOne(
         growthPercent: growth(first, after),
         linesAtFirst: opened.linesShown ?? 0,
         linesAfter: closing.linesShown ?? 0,
-        followedThroughout: followedThroughout && live(closing),
+        followedThroughout: lapses.length === 0,
+        lapses,
       };
     } finally {
       if (isDeploymentActive(run)) platform.deployments.cancel(run, actor);

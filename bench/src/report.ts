@@ -154,9 +154,16 @@ function realtimeLines(r: RealtimeLoadResult): string[] {
   ];
 }
 
+function lapseText(lapses: LogGrowthResult['app']['lapses']): string {
+  if (lapses.length === 0) return '';
+  const one = (l: (typeof lapses)[number]) =>
+    `${l.atSecond} s${l.streaming ? '' : ' not streaming'}${l.following ? '' : ' not following'}`;
+  return ` (the log lapsed at ${lapses.map(one).join(', ')})`;
+}
+
 function logGrowthLines(r: LogGrowthResult): string[] {
   const one = (name: string, e: LogGrowthResult['app']) =>
-    `  ${name} ${MiB(e.first.totalKiB)} to ${MiB(e.after.totalKiB)}: ${e.growthPercent >= 0 ? '+' : ''}${e.growthPercent}% over ${e.linesAtFirst} to ${e.linesAfter} lines${e.followedThroughout ? '' : ' (the log stopped following or streaming on the way)'}`;
+    `  ${name} ${MiB(e.first.totalKiB)} to ${MiB(e.after.totalKiB)}: ${e.growthPercent >= 0 ? '+' : ''}${e.growthPercent}% over ${e.linesAtFirst} to ${e.linesAfter} lines${lapseText(e.lapses)}`;
   return [
     `Memory growth over ${r.minutes} minutes of a live log (PSS of the whole process tree, a running deployment's page):`,
     one('app', r.app),
