@@ -23,7 +23,11 @@ async function openTab(page: Page, tab: string) {
     .getByRole('link', { name: PULL_REQUEST.title, exact: true })
     .click();
   await expect(page.getByRole('heading', { level: 1 })).toContainText(PULL_REQUEST.title);
-  await page.getByRole('tab', { name: new RegExp(`^${tab}`) }).click();
+  // The deployment strip under the files has tabs of its own, such as its run's checks.
+  await page
+    .getByRole('tablist', { name: 'Pull request sections' })
+    .getByRole('tab', { name: new RegExp(`^${tab}`) })
+    .click();
 }
 
 test('re-runs a failed check, which waits in Queued at once', async ({ page }, info) => {

@@ -8,6 +8,9 @@ test.beforeEach(async ({ request }) => {
 
 const list = (page: Page) => page.getByRole('region', { name: 'Pull requests' });
 const toasts = (page: Page) => page.getByRole('region', { name: /^Messages/ });
+// The deployment strip under the files has tabs of its own on tall windows.
+const section = (page: Page, name: RegExp) =>
+  page.getByRole('tablist', { name: 'Pull request sections' }).getByRole('tab', { name });
 const mergeBoxHeading = (page: Page) =>
   page.getByRole('heading', { name: /^(Ready to merge|Merging is blocked|Merged into|Checking)/ });
 
@@ -25,7 +28,7 @@ async function openPullRequest(page: Page, { title, number }: Seeded, tab: strin
     .getByRole('link', { name: title, exact: true })
     .click();
   await expect(page.getByRole('heading', { level: 1 })).toContainText(`#${number}${title}`);
-  await page.getByRole('tab', { name: new RegExp(`^${tab}`) }).click();
+  await section(page, new RegExp(`^${tab}`)).click();
 }
 
 // Numbers repeat across repositories and titles across the world; together they do not.
@@ -61,7 +64,7 @@ test('filters the list through the address and opens a pull request', async ({ p
   await rows.first().click();
   await expect(page).toHaveURL(/\/pull-requests\/[0-9a-f-]+$/);
   await expect(page.getByRole('heading', { level: 1 })).toContainText(title);
-  await page.getByRole('tab', { name: /^Overview/ }).click();
+  await section(page, /^Overview/).click();
   await expect(mergeBoxHeading(page)).toBeVisible();
   await page.screenshot({ path: info.outputPath('detail.png') });
 });
