@@ -105,6 +105,21 @@ describe('DeploymentLogViewer', () => {
     expect(follow).toHaveAttribute('aria-pressed', 'false');
   });
 
+  it('keeps following when its own scroll is reported after more lines came in', () => {
+    renderViewer({ live: true });
+    const follow = screen.getByRole('button', { name: 'Follow' });
+    const scroller = screen.getByRole('log', { name: 'Deployment logs' })
+      .firstElementChild as HTMLElement;
+    // The scroll to the last line left the view where it is; the log has grown far below it.
+    Object.defineProperty(scroller, 'scrollHeight', { value: 5000, configurable: true });
+    fireEvent.scroll(scroller);
+    expect(follow).toHaveAttribute('aria-pressed', 'true');
+
+    scroller.scrollTop = scroller.scrollTop + 10;
+    fireEvent.scroll(scroller);
+    expect(follow).toHaveAttribute('aria-pressed', 'false');
+  });
+
   it.each([
     ['a skeleton while loading', { pending: true }, 'status'],
     ['nothing to show before the runner writes', { lines: [] }, 'No log lines yet'],
