@@ -54,6 +54,11 @@ test('a view opens from a command and Escape steps back before it closes', async
   await signInToShell(page);
   await page.keyboard.press('Control+k');
   await paletteInput(page).fill('switch branch');
+  // The command waits for the current repository, which loads after sign-in.
+  const command = results(page).getByRole('option').first();
+  await expect(command).toHaveText(/Switch branch/);
+  await expect(command).not.toHaveAttribute('aria-disabled', 'true');
+  await expect(command).toHaveAttribute('aria-selected', 'true');
   await page.keyboard.press('Enter');
 
   await expect(paletteInput(page)).toHaveAccessibleName('Switch branch');
