@@ -6,6 +6,7 @@ export * from './file-diff';
 export * from './review';
 export * from './commit';
 export * from './branch';
+export * from './branch-name';
 export * from './deployment';
 export * from './activity';
 export * from './realtime-payloads';
