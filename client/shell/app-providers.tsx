@@ -1,13 +1,14 @@
 import { useEffect, type ReactNode } from 'react';
 import { restoreSessionOnce } from '../core/session';
-import { useTheme } from '../core/stores';
+import { useInterfaceSize, useTheme } from '../core/stores';
 import { ToastProvider } from '../core/toast';
 import { AppErrorBoundary } from './errors/app-error-boundary';
 import { SessionWorkOnceStarted } from './signed-in-loader';
 
-/** Applies the stored theme from the start, the sign-in screen included. */
+/** Applies the stored theme and interface size from the start, the sign-in screen included. */
 function ThemeEffect(): null {
   useTheme();
+  useInterfaceSize();
   return null;
 }
 

@@ -6,3 +6,5 @@ export * from './ui-store';
 export * from './theme';
 export * from './palette-recents';
 export * from './local-path-store';
+export * from './settings-store';
+export * from './interface-size';

@@ -4,3 +4,4 @@ export * from './roles';
 export * from './code-review';
 export * from './delivery';
 export * from './catalog';
+export * from './permissions';

@@ -1,0 +1,38 @@
+import { useQuery } from '@tanstack/react-query';
+import { listMembers } from '../api/endpoints';
+import type { OrganizationMember, User } from '../records';
+import { useAuthStore } from '../session/auth-session';
+import { normalizeRole, type Role } from '../vocabulary';
+import { useWorkspaceStore } from '../workspace/workspace-store';
+import { queryKeys } from './query-keys';
+import { itemsOf } from './shared-queries';
+
+const params = { per_page: 100 } as const;
+
+/**
+ * The signed-in user's role: their membership in the list, else the role hint of their
+ * account. A list naming them twice counts the later entry, as the member table does.
+ */
+export function viewerRoleOf(
+  members: readonly OrganizationMember[] | undefined,
+  user: Pick<User, 'id' | 'role_hint'> | null,
+): Role | null {
+  if (!user) return null;
+  const membership = members?.findLast((member) => member.user?.id === user.id);
+  return membership?.role ?? normalizeRole(user.role_hint);
+}
+
+export function useViewerRole(): { role: Role | null; loading: boolean } {
+  const organizationId = useWorkspaceStore((state) => state.organizationId);
+  const user = useAuthStore((state) => state.user);
+  const enabled = organizationId !== null && user !== null;
+  const members = useQuery({
+    queryKey: queryKeys.organizations.members(organizationId ?? 'none', { scope: 'viewer-role' }),
+    queryFn: async ({ signal }) =>
+      itemsOf(await listMembers(organizationId ?? 'none', params, { signal })),
+    enabled,
+    staleTime: 5 * 60_000,
+  });
+  const role = viewerRoleOf(members.data, user);
+  return { role, loading: organizationId !== null && members.isLoading };
+}
