@@ -1,0 +1,34 @@
+import type { QueryKey } from '@tanstack/react-query';
+import { queryKeys } from '../../../core/query';
+import {
+  REALTIME_EVENTS,
+  topicOf,
+  useRealtimeInvalidations,
+  type RealtimeEvent,
+} from '../../../core/realtime';
+import { useWorkspaceStore } from '../../../core/workspace';
+
+/** What a change elsewhere alters on the project cards. */
+export function projectCardKeysOf(event: RealtimeEvent): readonly QueryKey[] {
+  switch (event.event) {
+    case REALTIME_EVENTS.activityCreated:
+      // Projects themselves announce no event; their creation and changes arrive as activity.
+      return [queryKeys.activities.all, queryKeys.projects.all];
+    case REALTIME_EVENTS.deploymentStarted:
+    case REALTIME_EVENTS.deploymentCompleted:
+      return [queryKeys.environments.all];
+    case REALTIME_EVENTS.pullRequestUpdated:
+      return [queryKeys.pullRequests.all];
+    default:
+      return [];
+  }
+}
+
+/** Keeps the cards current while the organization changes elsewhere. */
+export function useProjectsLive(): void {
+  const organizationId = useWorkspaceStore((state) => state.organizationId);
+  useRealtimeInvalidations(
+    organizationId ? [topicOf('organization', organizationId)] : [],
+    projectCardKeysOf,
+  );
+}
