@@ -78,13 +78,40 @@ export function withStreamedLine(
   return streamed.some((known) => known.id === line.id) ? streamed : [...streamed, line];
 }
 
-/** The fetched lines followed by the streamed ones that the fetch did not bring. */
+const fetchedIdsOf = new WeakMap<readonly DeploymentLogLine[], ReadonlySet<string>>();
+
+/** The ids of a fetched log, worked out once however many streamed lines are merged with it. */
+function idsOf(fetched: readonly DeploymentLogLine[]): ReadonlySet<string> {
+  let ids = fetchedIdsOf.get(fetched);
+  if (!ids) {
+    ids = new Set(fetched.map((line) => line.id));
+    fetchedIdsOf.set(fetched, ids);
+  }
+  return ids;
+}
+
+/** Puts the line after every line not later than it; one without a readable time goes last. */
+function insertInTimeOrder(lines: DeploymentLogLine[], line: DeploymentLogLine): void {
+  const time = Date.parse(line.timestamp);
+  let at = lines.length;
+  while (at > 0 && Date.parse(lines[at - 1]!.timestamp) > time) at -= 1;
+  lines.splice(at, 0, line);
+}
+
+/**
+ * The fetched lines followed by the streamed ones that the fetch did not bring. A streamed line
+ * older than what it follows (one the server sent late, around a reconnection) takes its place
+ * by time, after the lines of the same time.
+ */
 export function mergeLogLines(
   fetched: readonly DeploymentLogLine[],
   streamed: readonly DeploymentLogLine[],
 ): readonly DeploymentLogLine[] {
   if (streamed.length === 0) return fetched;
-  const fetchedIds = new Set(fetched.map((line) => line.id));
+  const fetchedIds = idsOf(fetched);
   const fresh = streamed.filter((line) => !fetchedIds.has(line.id));
-  return fresh.length === 0 ? fetched : [...fetched, ...fresh];
+  if (fresh.length === 0) return fetched;
+  const merged = [...fetched];
+  for (const line of fresh) insertInTimeOrder(merged, line);
+  return merged;
 }

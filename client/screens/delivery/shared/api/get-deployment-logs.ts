@@ -1,5 +1,5 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
-import { useMemo, useState } from 'react';
+import { queryOptions, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useEffect, useEffectEvent, useMemo, useRef, useState } from 'react';
 import { ApiError, listDeploymentLogs } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
 import type { DeploymentLogLine, Uuid } from '../../../../core/records';
@@ -18,7 +18,7 @@ export const deploymentLogsQueryOptions = (id: Uuid, live: boolean) =>
       }
       return lines as readonly DeploymentLogLine[];
     },
-    // A live log is fetched again whenever it is asked for; streamed lines fill the gaps.
+    // A live log is out of date as soon as it is held; what it lacks arrives on the stream.
     staleTime: live ? 0 : 30_000,
   });
 
@@ -35,16 +35,27 @@ export interface LogSource {
 /**
  * The log of one run: what the server has, followed by what the channel streamed since. Lines
  * streamed for an earlier run are forgotten when the run changes.
+ *
+ * A live log is fetched whole once and then grows from the stream alone: every line comes on
+ * it, and fetching the whole log again for each one made a long run's page grow without end.
+ * It is fetched again only where the stream may have missed lines: when the stream (re)starts,
+ * with the first line after that (the subscription may have reached the server after the fetch
+ * was answered), and when the run stops being live or the screen lets go of it.
  */
 export function useDeploymentLogSource(
   id: Uuid,
   { enabled, live }: { enabled: boolean; live: boolean },
 ): LogSource {
-  const query = useQuery({ ...deploymentLogsQueryOptions(id, live), enabled });
+  const queryClient = useQueryClient();
+  const options = deploymentLogsQueryOptions(id, live);
+  // Held while live, the query leaves the refreshes that each streamed line asks for unanswered.
+  const held = live && queryClient.getQueryData(options.queryKey) !== undefined;
+  const query = useQuery({ ...options, enabled: enabled && !held });
   const [streamed, setStreamed] = useState<{
     id: Uuid;
     lines: readonly DeploymentLogLine[];
   }>({ id, lines: NO_LINES });
+  const catchUp = useRef(false);
 
   const status = useRealtimeTopics(live && enabled ? [topicOf('deployment', id)] : [], (event) => {
     if (!live || !enabled) return;
@@ -55,7 +66,29 @@ export function useDeploymentLogSource(
       const next = withStreamedLine(lines, line);
       return next === lines && current.id === id ? current : { id, lines: next };
     });
+    if (catchUp.current) {
+      catchUp.current = false;
+      void query.refetch();
+    }
   });
+
+  const streaming = live && enabled && status === 'open';
+  const refetch = useEffectEvent(() => void query.refetch());
+  useEffect(() => {
+    if (!streaming) return;
+    catchUp.current = true;
+    if (queryClient.getQueryData(queryKeys.deployments.logs(id)) !== undefined) refetch();
+  }, [streaming, id, queryClient]);
+
+  useEffect(() => {
+    if (!live) return;
+    // Whatever was held while live may lack the last lines; the next look at it fetches it.
+    return () =>
+      void queryClient.invalidateQueries({
+        queryKey: queryKeys.deployments.logs(id),
+        exact: true,
+      });
+  }, [live, id, queryClient]);
 
   const streamedLines = streamed.id === id ? streamed.lines : NO_LINES;
   const fetched = query.data ?? NO_LINES;
@@ -65,6 +98,6 @@ export function useDeploymentLogSource(
     pending: enabled && query.isPending,
     error: query.error,
     retry: () => void query.refetch(),
-    streaming: live && enabled && status === 'open',
+    streaming,
   };
 }
