@@ -1,6 +1,7 @@
 import { Activity } from 'lucide-react';
 import { Link } from 'react-router';
 import type { ActivityEvent } from '../../../core/records';
+import { activityTarget } from '../../../core/activity-target';
 import { routes } from '../../../core/routes';
 import { ActivityKind } from '../../../core/vocabulary';
 import {
@@ -16,26 +17,6 @@ import { DashboardSection, type PanelState } from './dashboard-section';
 import { PanelLink } from './panel-link';
 
 export const ACTIVITY_ROWS = 8;
-
-/** Where an event's title leads, or null for a target this client has no screen for. */
-export function activityTarget(
-  event: Pick<ActivityEvent, 'target_type' | 'target_id'>,
-): string | null {
-  const id = event.target_id;
-  if (!id) return null;
-  switch (event.target_type) {
-    case 'pull_request':
-      return routes.pullRequest(id);
-    case 'deployment':
-      return routes.deployment(id);
-    case 'repository':
-      return routes.repository(id);
-    case 'environment':
-      return routes.environments();
-    default:
-      return null;
-  }
-}
 
 function ActivityRow({ event }: { event: ActivityEvent }) {
   const style = activityKindStyle(event.kind);

@@ -2,7 +2,6 @@ import { render, screen } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import { queryKeys } from '../../../core/query';
 import type { RealtimeEvent } from '../../../core/realtime';
-import { activityTarget } from './activity-panel';
 import { dashboardKeysOf } from './dashboard-realtime';
 import { Sparkline, sparklinePoints } from './sparkline';
 
@@ -69,19 +68,5 @@ describe('live refresh', () => {
     ['ci.started', []],
   ])('%s refreshes %j', (name, keys) => {
     expect(dashboardKeysOf(event(name))).toEqual(keys);
-  });
-});
-
-describe('activity targets', () => {
-  it.each([
-    ['pull_request', 'p1', '/pull-requests/p1'],
-    ['deployment', 'd1', '/deployments/d1'],
-    ['repository', 'r1', '/repositories/r1'],
-    ['environment', 'e1', '/environments'],
-    ['issue', 'i1', null],
-    ['pull_request', null, null],
-    ['pull_request', '../settings', '/pull-requests/..%2Fsettings'],
-  ])('%s %s → %s', (type, id, to) => {
-    expect(activityTarget({ target_type: type, target_id: id })).toBe(to);
   });
 });
