@@ -1,4 +1,5 @@
 export {
+  IssueMarkdown,
   Markdown,
   MarkdownPreview,
   type MarkdownProps,

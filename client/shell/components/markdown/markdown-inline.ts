@@ -14,6 +14,8 @@ export type InlineNode =
 export interface InlineOptions {
   /** Bare http and https addresses become links showing themselves. */
   readonly bareAddresses: boolean;
+  /** Text between single underscores is italic too. */
+  readonly underscores?: boolean;
 }
 
 const BARE_ADDRESS = /^https?:\/\/[^\s<>()]+/i;
@@ -46,7 +48,9 @@ function matchAt(text: string, at: number, options: InlineOptions): Match | null
     return { node: { kind: 'strong', children }, length: strong.length + 4 };
   }
 
-  const emphasis = hugged(enclosed(text, at, '*', '*'));
+  const emphasis =
+    hugged(enclosed(text, at, '*', '*')) ??
+    (options.underscores ? hugged(enclosed(text, at, '_', '_')) : null);
   if (emphasis !== null) {
     const children = parseInline(emphasis, options);
     return { node: { kind: 'emphasis', children }, length: emphasis.length + 2 };

@@ -2,6 +2,7 @@ import { useMemo, type ComponentProps, type ReactNode } from 'react';
 import { cx } from '../class-names';
 import { BlockView, type BlockStyle } from './markdown-block-view';
 import { parseMarkdown } from './parse-markdown';
+import { parseIssueMarkdown } from './parse-issue-markdown';
 import { parseMarkdownPreview } from './parse-markdown-preview';
 
 const proseClass = 'flex min-w-0 flex-col gap-2 text-base break-words text-fg-2';
@@ -58,6 +59,26 @@ export function MarkdownPreview({ source, fallback, className, ...props }: Markd
         : blocks.map((block, index) => (
             <BlockView key={index} block={block} style={previewStyle} />
           ))}
+    </div>
+  );
+}
+
+const issueHeadings = ['text-lg font-bold', 'text-md font-bold', 'text-base font-bold'];
+
+const issueStyle: BlockStyle = {
+  links: 'external',
+  inline: { bareAddresses: true, underscores: true },
+  headingClass: (level) => issueHeadings[level - 1] ?? 'text-base font-bold',
+};
+
+/** An issue's description or comment, in the issue tracker's own dialect. */
+export function IssueMarkdown({ source, className, ...props }: MarkdownProps) {
+  const blocks = useMemo(() => parseIssueMarkdown(source), [source]);
+  return (
+    <div className={cx(proseClass, 'whitespace-pre-wrap', className)} {...props}>
+      {blocks.map((block, index) => (
+        <BlockView key={index} block={block} style={issueStyle} />
+      ))}
     </div>
   );
 }
