@@ -4,3 +4,4 @@ export * from './shared-queries';
 export * from './shared-hooks';
 export * from './invalidation-batcher';
 export * from './use-viewer-role';
+export * from './members-query';

@@ -2,7 +2,7 @@ import { ArrowRight } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import type { Label as LabelRecord, Uuid } from '../../../core/records';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { branchesQuery } from '../../../core/query';
+import { branchesQuery, useMembers } from '../../../core/query';
 import { useQuery } from '@tanstack/react-query';
 import {
   Button,
@@ -28,7 +28,6 @@ import {
 } from '../../../shell/components';
 import { MarkdownPreview } from '../../../shell/components/markdown';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
-import { useMembers } from '../shared/api/get-members';
 import { useSourceCommits } from './api/get-source-commits';
 import { useCreatePullRequest } from './api/use-create-pull-request';
 import { BranchPicker } from './branch-picker';

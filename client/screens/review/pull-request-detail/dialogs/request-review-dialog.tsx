@@ -19,7 +19,7 @@ import {
   Input,
   LoadingState,
 } from '../../../../shell/components';
-import { useMembers } from '../../shared/api/get-members';
+import { useMembers } from '../../../../core/query';
 import { reviewersOf } from '../../shared/pull-request-parts';
 import { useRequestReviewers } from '../api/use-review-mutations';
 

@@ -1,8 +1,8 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
-import { listMembers } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
-import { pageWithItems } from './page-with-items';
+import { listMembers } from '../api/endpoints';
+import type { Uuid } from '../records';
+import { queryKeys } from './query-keys';
+import { itemsOf } from './shared-queries';
 
 const params = { per_page: 100 } as const;
 
@@ -10,7 +10,11 @@ const params = { per_page: 100 } as const;
 export const membersQueryOptions = (organizationId: Uuid | null) =>
   queryOptions({
     queryKey: queryKeys.organizations.members(organizationId ?? 'none', params),
-    queryFn: ({ signal }) => pageWithItems(listMembers(organizationId ?? '', params, { signal })),
+    queryFn: async ({ signal }) => {
+      const page = await listMembers(organizationId ?? '', params, { signal });
+      itemsOf(page);
+      return page;
+    },
     staleTime: 60_000,
   });
 
