@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import type { DeploymentLogLine } from '../../../core/records';
 import { logLine } from '../test/deployment-fixtures';
 import {
   highlightParts,
@@ -74,5 +75,27 @@ describe('log lines', () => {
     const fetched = [logLine({ id: 'x' }), first];
     expect(mergeLogLines(fetched, streamed).map((line) => line.id)).toEqual(['x', 'a', 'b']);
     expect(mergeLogLines(fetched, [first])).toBe(fetched);
+  });
+
+  // Each line is "id@second"; a second of "?" is a timestamp that does not read as a time.
+  const at = (spec: string) => {
+    const [id, second] = spec.split('@') as [string, string];
+    const timestamp = second === '?' ? 'soon' : `2025-03-04T12:00:${second.padStart(2, '0')}Z`;
+    return logLine({ id, timestamp });
+  };
+  it.each([
+    ['a fetch that caught up with the stream', ['a@1', 'b@2', 'c@3'], ['b@2', 'c@3'], 'a b c'],
+    ['streamed lines the fetch lacks, after it', ['a@1', 'b@2'], ['b@2', 'c@3', 'd@4'], 'a b c d'],
+    ['a line streamed twice, once', ['a@1'], ['b@2', 'b@2', 'c@3'], 'a b c'],
+    ['a line sent late, in its place by time', ['a@1', 'c@3'], ['d@4', 'b@2'], 'a b c d'],
+    ['lines of the same second in the order they came', ['a@1', 'b@2'], ['c@2', 'd@1'], 'a d b c'],
+    ['a line without a readable time where it came', ['a@1', 'b@2'], ['x@?', 'c@3'], 'a b x c'],
+    ['streamed lines before the first fetch answers', [], ['a@1', 'b@2'], 'a b'],
+    ['a refetch after a gap, filling it', ['a@1', 'b@2', 'c@3', 'd@4'], ['a@1', 'd@4'], 'a b c d'],
+  ])('merges %s', (_, fetched, streamed, expected) => {
+    let held: readonly DeploymentLogLine[] = [];
+    for (const line of streamed.map(at)) held = withStreamedLine(held, line);
+    const merged = mergeLogLines(fetched.map(at), held);
+    expect(merged.map((line) => line.id).join(' ')).toBe(expected);
   });
 });
