@@ -36,6 +36,25 @@ describe('VirtualList', () => {
     expect(rows[17]).toHaveStyle({ transform: 'translateY(340px)' });
   });
 
+  it('reports the last rendered row, and again when the rows grow', () => {
+    const onRenderedEnd = vi.fn();
+    const list = (count: number) => (
+      <VirtualList
+        items={items.slice(0, count)}
+        estimateSize={20}
+        overscan={8}
+        renderItem={(item) => <span>{item}</span>}
+        onRenderedEnd={onRenderedEnd}
+      />
+    );
+    const { rerender } = render(list(1000));
+    expect(onRenderedEnd).toHaveBeenLastCalledWith(17, 1000);
+    rerender(list(5));
+    expect(onRenderedEnd).toHaveBeenLastCalledWith(4, 5);
+    rerender(list(6));
+    expect(onRenderedEnd).toHaveBeenLastCalledWith(5, 6);
+  });
+
   it('brings a row into view when asked, by prop and through its handle', () => {
     // jsdom has no scrolling of elements; record what the list asks for.
     const scrollTo = vi.fn();

@@ -1,6 +1,7 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import {
   useEffect,
+  useEffectEvent,
   useImperativeHandle,
   useRef,
   type AriaRole,
@@ -39,6 +40,8 @@ export interface VirtualListProps<T> extends Omit<
   role?: AriaRole;
   /** A row to bring into view; negative for none. */
   scrollToIndex?: number;
+  /** Told the last rendered row's index (overscan included) whenever it or the count changes. */
+  onRenderedEnd?: (lastIndex: number, count: number) => void;
   ref?: Ref<VirtualListHandle>;
 }
 
@@ -55,6 +58,7 @@ export function VirtualList<T>({
   label,
   role = 'list',
   scrollToIndex = -1,
+  onRenderedEnd,
   ref,
   className,
   ...props
@@ -90,6 +94,13 @@ export function VirtualList<T>({
     }
   }, [virtualizer, scrollToIndex, items.length]);
 
+  const rows = virtualizer.getVirtualItems();
+  const lastRendered = rows[rows.length - 1]?.index ?? -1;
+  const reportEnd = useEffectEvent((last: number, count: number) => onRenderedEnd?.(last, count));
+  useEffect(() => {
+    if (lastRendered >= 0) reportEnd(lastRendered, items.length);
+  }, [lastRendered, items.length]);
+
   const rowRole = role === 'list' ? 'listitem' : undefined;
 
   return (
@@ -103,7 +114,7 @@ export function VirtualList<T>({
           className="relative w-full"
           style={{ height: virtualizer.getTotalSize() }}
         >
-          {virtualizer.getVirtualItems().map((row) => (
+          {rows.map((row) => (
             <div
               key={row.key}
               role={rowRole}
