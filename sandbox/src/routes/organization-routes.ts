@@ -5,7 +5,7 @@ import { ROLES, type Role } from '../data/records';
 import type { Platform } from '../domain/platform';
 import { ApiFailure } from '../http/api-failure';
 import { matchesText, pageOf } from '../http/query';
-import { created, ok } from '../http/reply';
+import { created, noContent, ok } from '../http/reply';
 import { parseBody } from '../http/request-body';
 import { route, type Route } from '../http/router';
 import type { MembershipRow } from '../data/rows';
@@ -139,6 +139,31 @@ export function organizationRoutes(platform: Platform): Route[] {
         id: member.id,
       });
       return created(memberOf(store, membership));
+    }),
+
+    // Ends a membership; the account itself stays, as it may belong to other organizations.
+    route('DELETE', '/organizations/:id/members/:userId', ({ user, params, actor }) => {
+      const organization = access.organization(user, params.id ?? '');
+      access.demand(user, organization.id, 'organization.manage');
+      const memberships = store.memberships.in(organization.id);
+      const membership = memberships.find((m) => m.user_id === params.userId);
+      if (!membership) {
+        throw ApiFailure.notFound(`No member of ${organization.name} has the id ${params.userId}.`);
+      }
+      if (membership.role === 'owner') {
+        if (access.roleIn(user.id, organization.id) !== 'owner') {
+          throw ApiFailure.forbidden('Only an owner can remove an owner.');
+        }
+        if (memberships.filter((m) => m.role === 'owner').length === 1) {
+          throw ApiFailure.conflict(`${organization.name} needs at least one owner.`);
+        }
+      }
+      store.memberships.delete(membership.id);
+      feed.audit(organization.id, actor, 'organization.member.remove', {
+        type: 'member',
+        id: membership.user_id,
+      });
+      return noContent();
     }),
   ];
 }
