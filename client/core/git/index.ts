@@ -6,3 +6,4 @@ export * from './git-commands';
 export * from './use-git-queries';
 export * from './use-git-mutations';
 export * from './git-progress';
+export * from './clone-address';

@@ -13,6 +13,7 @@ export * from './realtime-payloads';
 export * from './organization';
 export * from './project';
 export * from './repository';
+export * from './repository-language';
 export * from './environment';
 export * from './issue';
 export * from './search';
