@@ -1,0 +1,118 @@
+import { ArrowDown, ArrowUp, FolderOpen, FolderSearch, GitBranch } from 'lucide-react';
+import { countLabel } from '../../../../core/format';
+import { useGitStatus } from '../../../../core/git';
+import type { Repository } from '../../../../core/records';
+import type { LocalRepositoryPath } from '../../../../core/stores';
+import {
+  Button,
+  EmptyState,
+  ErrorState,
+  LoadingState,
+  Panel,
+  Pill,
+  ReasonTooltip,
+  Skeleton,
+} from '../../../../shell/components';
+import { DesktopRequiredNotice } from './desktop-required-notice';
+import { useFolderPicker } from './use-folder-picker';
+
+interface WorkingCopyTabProps {
+  repository: Repository;
+  localPath: LocalRepositoryPath;
+  desktop: boolean;
+}
+
+/** The working copy of this repository on this machine, found through its path. */
+export function WorkingCopyTab({ repository, localPath, desktop }: WorkingCopyTabProps) {
+  const picker = useFolderPicker(repository, localPath);
+  const status = useGitStatus(desktop ? localPath.path : null);
+
+  if (!desktop) return <DesktopRequiredNotice cloneUrl={repository.clone_url} />;
+  if (!localPath.path) {
+    return (
+      <Panel>
+        <EmptyState
+          icon={<FolderSearch />}
+          title="No working copy on this machine"
+          description={`Point Vantor Tarnhold at an existing clone of ${repository.full_name}, or clone it from the repositories screen.`}
+          action={
+            <Button
+              variant="primary"
+              leftIcon={<FolderOpen className="size-3.5" />}
+              loading={picker.picking}
+              onClick={picker.pick}
+            >
+              Choose folder…
+            </Button>
+          }
+        />
+      </Panel>
+    );
+  }
+  if (status.isPending) {
+    return (
+      <Panel className="overflow-hidden">
+        <Skeleton className="h-11! rounded-none!" />
+        <LoadingState rowHeight={30} count={10} label="Reading the working copy" />
+      </Panel>
+    );
+  }
+  if (status.isError) {
+    return (
+      <div className="flex flex-col gap-3">
+        <ErrorState
+          compact
+          title="Could not read this working copy"
+          error={status.error}
+          onRetry={() => void status.refetch()}
+        />
+        <div className="flex items-center gap-2">
+          <Button loading={picker.picking} onClick={picker.pick}>
+            Choose another folder…
+          </Button>
+          <ReasonTooltip
+            reason={
+              localPath.overridden
+                ? null
+                : 'This path comes from the server record and cannot be unlinked here'
+            }
+          >
+            <Button variant="ghost" disabled={!localPath.overridden} onClick={picker.unlink}>
+              Unlink
+            </Button>
+          </ReasonTooltip>
+          <span className="truncate font-mono text-sm text-fg-3">{localPath.path}</span>
+        </div>
+      </div>
+    );
+  }
+  const git = status.data;
+  const changes = git.staged.length + git.unstaged.length + git.untracked.length;
+  return (
+    <Panel className="flex flex-wrap items-center gap-3 px-3.5 py-2.5 text-sm">
+      <GitBranch aria-hidden className="size-3.5 text-fg-3" />
+      <span className="font-mono text-fg">{git.branch}</span>
+      {git.detached && (
+        <Pill size="xs" tone="warning">
+          detached
+        </Pill>
+      )}
+      <span aria-hidden className="text-fg-muted">
+        ·
+      </span>
+      <span className="font-mono text-fg-3">{git.upstream || 'no upstream'}</span>
+      <span title={`${git.ahead} commits to push`} className="inline-flex items-center gap-0.5">
+        <ArrowUp aria-hidden className="size-3" />
+        {git.ahead}
+      </span>
+      <span title={`${git.behind} commits to pull`} className="inline-flex items-center gap-0.5">
+        <ArrowDown aria-hidden className="size-3" />
+        {git.behind}
+      </span>
+      <span title={localPath.path} className="min-w-0 flex-1 truncate font-mono text-fg-3">
+        {localPath.path}
+      </span>
+      <span className="text-fg-3">{countLabel(changes, 'change')}</span>
+    </Panel>
+  );
+}
