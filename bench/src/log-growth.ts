@@ -1,3 +1,4 @@
+import type { IncomingMessage, Server } from 'node:http';
 import { setTimeout as delay } from 'node:timers/promises';
 import { isDeploymentActive } from '../../sandbox/src/data/present';
 import type { DeploymentRow } from '../../sandbox/src/data/rows';
@@ -29,6 +30,8 @@ export interface EngineLogGrowth {
   growthPercent: number;
   linesAtFirst: number;
   linesAfter: number;
+  /** Requests for the run's log between the two samples: each answers the whole log. */
+  logFetches: number;
   /** The log still followed and streamed at every check and at the end. */
   followedThroughout: boolean;
   /** The checks at which it did not, with what the page said. */
@@ -75,6 +78,20 @@ function startRun(platform: Platform, actor: Actor): DeploymentRow {
   throw new Error('none of the signed-in account’s environments takes a deployment');
 }
 
+/** Counts the requests for the run's log from now until the returned function is called. */
+function countLogFetches(server: Server, runId: string): () => number {
+  let count = 0;
+  const onRequest = (request: IncomingMessage) => {
+    const path = new URL(request.url ?? '/', 'http://sandbox').pathname;
+    if (request.method === 'GET' && path.endsWith(`/deployments/${runId}/logs`)) count += 1;
+  };
+  server.on('request', onRequest);
+  return () => {
+    server.off('request', onRequest);
+    return count;
+  };
+}
+
 const growth = (first: TreeMemory, after: TreeMemory) =>
   round(((after.totalKiB - first.totalKiB) / first.totalKiB) * 100, 1);
 
@@ -83,6 +100,7 @@ async function measureOne(
   account: Account,
   platform: Platform,
   actor: Actor,
+  server: Server,
 ): Promise<EngineLogGrowth> {
   try {
     const page = await window.attach();
@@ -100,6 +118,7 @@ async function measureOne(
       );
       await page.run(showLog);
       const first = await sampleTreeMemory(window.process.pid);
+      const logFetches = countLogFetches(server, run.id);
 
       const begun = Date.now();
       const end = begun + LOG_GROWTH_MINUTES * 60_000;
@@ -118,6 +137,7 @@ async function measureOne(
         await check();
       }
       const closing = await check();
+      const fetched = logFetches();
       const after = await sampleTreeMemory(window.process.pid);
       return {
         first,
@@ -125,6 +145,7 @@ async function measureOne(
         growthPercent: growth(first, after),
         linesAtFirst: opened.linesShown ?? 0,
         linesAfter: closing.linesShown ?? 0,
+        logFetches: fetched,
         followedThroughout: lapses.length === 0,
         lapses,
       };
@@ -144,6 +165,7 @@ export async function measureLogGrowth(
   launchers: Record<Engine, () => Promise<LaunchedWindow>>,
   account: Account,
   platform: Platform,
+  server: Server,
   userId: string,
   log: (line: string) => void,
 ): Promise<LogGrowthResult> {
@@ -157,10 +179,10 @@ export async function measureLogGrowth(
   platform.failureRate = 0;
   try {
     log(`app: ${LOG_GROWTH_MINUTES} minutes of a live log`);
-    const app = await measureOne(await launchers.app(), account, platform, actor);
+    const app = await measureOne(await launchers.app(), account, platform, actor, server);
     log(`app: ${app.growthPercent}% (${app.linesAtFirst} to ${app.linesAfter} lines)`);
     log(`Chromium: ${LOG_GROWTH_MINUTES} minutes of a live log`);
-    const chromium = await measureOne(await launchers.chromium(), account, platform, actor);
+    const chromium = await measureOne(await launchers.chromium(), account, platform, actor, server);
     log(
       `Chromium: ${chromium.growthPercent}% (${chromium.linesAtFirst} to ${chromium.linesAfter} lines)`,
     );

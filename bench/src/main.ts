@@ -90,7 +90,15 @@ try {
   const logGrowth = await attempt(
     'logGrowth',
     `Memory growth over ${LOG_GROWTH_MINUTES} minutes of a live log`,
-    () => measureLogGrowth(launchers, bench.account, bench.sandbox.platform, bench.userId, log),
+    () =>
+      measureLogGrowth(
+        launchers,
+        bench.account,
+        bench.sandbox.platform,
+        bench.sandbox.server,
+        bench.userId,
+        log,
+      ),
   );
   const measurements = {
     startUp,
