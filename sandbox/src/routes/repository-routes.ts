@@ -24,9 +24,12 @@ const newRepository = z.object({
     .string()
     .trim()
     .max(2048)
+    // Repositories cloned on a desktop may come from git:// and file:/// addresses, and from
+    // scp-like ssh addresses whose user is not "git".
     .refine(
-      (url) => url === '' || /^(https?:\/\/|git@|ssh:\/\/)/.test(url),
-      'must start with http://, https://, git@ or ssh://',
+      (url) =>
+        url === '' || /^(https?:\/\/|ssh:\/\/|git:\/\/|file:\/\/\/|[\w.-]+@[\w.-]+:)/.test(url),
+      'must start with http://, https://, ssh://, git://, file:/// or user@host:',
     )
     .default(''),
   private: z.boolean().default(true),
