@@ -93,9 +93,9 @@ export interface SettingsState {
 type ObjectMember = Exclude<keyof SettingsState, 'invitations' | 'notifications'>;
 
 export interface SettingsActions {
-  change<M extends ObjectMember>(member: M, changes: Partial<SettingsState[M]>): void;
-  setNotifications(matrix: DeliveryMatrix): void;
-  setInvitations(update: (invitations: readonly Invitation[]) => readonly Invitation[]): void;
+  change: <M extends ObjectMember>(member: M, changes: Partial<SettingsState[M]>) => void;
+  setNotifications: (matrix: DeliveryMatrix) => void;
+  setInvitations: (update: (invitations: readonly Invitation[]) => readonly Invitation[]) => void;
 }
 
 export type SettingsStore = SettingsState & SettingsActions;

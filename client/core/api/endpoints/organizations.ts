@@ -32,6 +32,14 @@ export const addMember = (
     options,
   );
 
+/** Ends a membership; the person's account stays. */
+export const removeMember = (organizationId: Uuid, userId: Uuid, options?: RequestOptions) =>
+  apiClient.del<void>(
+    apiPath`/organizations/${organizationId}/members/${userId}`,
+    undefined,
+    options,
+  );
+
 export type ProjectParams = PageParams & { readonly organization_id?: Uuid };
 
 export const listProjects = (params: ProjectParams = {}, options?: RequestOptions) =>

@@ -1,0 +1,69 @@
+import { UserMinus } from 'lucide-react';
+import { ApiError } from '../../../core/api';
+import { displayName, type Organization, type OrganizationMember } from '../../../core/records';
+import {
+  Button,
+  Dialog,
+  DialogBody,
+  DialogContent,
+  DialogDescription,
+  DialogFooter,
+  DialogHeader,
+  DialogTitle,
+} from '../../../shell/components';
+import { SettingsError } from '../parts/settings-error';
+import { useRemoveMember } from './api/use-member-mutations';
+
+export function RemoveMemberDialog({
+  member,
+  organization,
+  onClose,
+}: {
+  /** The member to remove; null keeps the dialog closed. */
+  member: OrganizationMember | null;
+  organization: Organization;
+  onClose: () => void;
+}) {
+  const remove = useRemoveMember(organization.id);
+  const name = member ? displayName(member.user) : '';
+  const close = () => {
+    remove.reset();
+    onClose();
+  };
+  return (
+    <Dialog open={member !== null} onOpenChange={(open) => !open && close()}>
+      <DialogContent size="sm">
+        <DialogHeader>
+          <DialogTitle>Remove {name}?</DialogTitle>
+          <DialogDescription>
+            {name} loses access to {organization.name} at once. Their account, commits and reviews
+            are kept; invite them again to restore access.
+          </DialogDescription>
+        </DialogHeader>
+        {remove.isError && (
+          <DialogBody>
+            <SettingsError
+              title="Member not removed"
+              error={
+                remove.error instanceof ApiError
+                  ? remove.error
+                  : new ApiError('INTERNAL_ERROR', 'The member could not be removed.')
+              }
+            />
+          </DialogBody>
+        )}
+        <DialogFooter>
+          <Button onClick={close}>Keep member</Button>
+          <Button
+            variant="danger"
+            leftIcon={<UserMinus className="size-3.5" />}
+            loading={remove.isPending}
+            onClick={() => member && remove.mutate(member, { onSuccess: close })}
+          >
+            Remove member
+          </Button>
+        </DialogFooter>
+      </DialogContent>
+    </Dialog>
+  );
+}
