@@ -4,3 +4,4 @@ export * from './api-path';
 export * from './query-string';
 export * from './page';
 export * from './endpoints';
+export * from './lacks-operation';

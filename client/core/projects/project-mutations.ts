@@ -1,12 +1,14 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query';
-import { ApiError, createProject, deleteProject, updateProject, type NewProject } from '../api';
+import {
+  createProject,
+  deleteProject,
+  lacksOperation,
+  updateProject,
+  type NewProject,
+} from '../api';
 import { queryKeys } from '../query';
 import type { Project, Uuid } from '../records';
 import { applyProjectPatch, projectEditStore, type ProjectEdit } from './project-edit-store';
-
-/** A server that lacks the operation answers 404 or 405; the change is then kept here. */
-export const lacksOperation = (error: unknown): boolean =>
-  error instanceof ApiError && (error.status === 404 || error.status === 405);
 
 export interface ProjectChangeResult {
   readonly project: Project;

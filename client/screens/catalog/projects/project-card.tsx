@@ -55,11 +55,11 @@ function Counter({ icon, count, label }: { icon: React.ReactNode; count: number;
 export function ProjectCard({ summary, index }: { summary: ProjectSummary; index: number }) {
   const { project, repositories, environments, openPullRequests, lastActivityAt } = summary;
   return (
-    <StaggeredItem index={index} className="min-w-0">
+    <StaggeredItem index={index} className="flex w-full min-w-0">
       <Link
         to={routes.project(project.id)}
         className={cx(
-          'flex h-full flex-col gap-3 rounded-lg border border-line bg-surface p-4 transition-colors',
+          'flex w-full flex-col gap-3 rounded-lg border border-line bg-surface p-4 transition-colors',
           'hover:border-line-strong focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-accent',
         )}
       >

@@ -95,7 +95,11 @@ export function ProjectsPage() {
         title="No projects yet"
         description="A project groups the repositories, environments and deployment targets that ship together."
         action={
-          <Button variant="primary" leftIcon={<Plus />} onClick={() => setCreating(true)}>
+          <Button
+            variant="primary"
+            leftIcon={<Plus className="size-3.5" />}
+            onClick={() => setCreating(true)}
+          >
             New project
           </Button>
         }
@@ -123,7 +127,11 @@ export function ProjectsPage() {
             : `${countLabel(shown.length, 'project')} · ${countLabel(repositoryCount, 'repository', 'repositories')}`
         }
         actions={
-          <Button variant="primary" leftIcon={<Plus />} onClick={() => setCreating(true)}>
+          <Button
+            variant="primary"
+            leftIcon={<Plus className="size-3.5" />}
+            onClick={() => setCreating(true)}
+          >
             New project
           </Button>
         }
