@@ -83,7 +83,9 @@ describe('ActivityPage', { timeout: 30_000 }, () => {
     expect(within(row!).getByRole('img', { name: 'Just arrived' })).toBeInTheDocument();
     expect(within(feed).getAllByText('Live push')).toHaveLength(1);
     expect(screen.getByText('3 events shown')).toBeInTheDocument();
-    act(() => vi.advanceTimersByTime(ARRIVAL_MARK_MS));
+    act(() => {
+      vi.advanceTimersByTime(ARRIVAL_MARK_MS);
+    });
     expect(within(feed).queryByRole('img', { name: 'Just arrived' })).not.toBeInTheDocument();
     vi.useRealTimers();
 
