@@ -97,7 +97,7 @@ export function BranchesTab({
     () => new Map((commits ?? []).map((commit) => [commit.sha, commit.author_name])),
     [commits],
   );
-  const protectedCount = all.filter((branch) => branch.protected).length;
+  const protectedCount = shown.filter((branch) => branch.protected).length;
 
   const onAction = useCallback(
     (action: BranchAction, branch: Branch) => {

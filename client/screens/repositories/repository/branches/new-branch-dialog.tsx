@@ -109,6 +109,13 @@ function NewBranchForm({
             aria-describedby={hintId}
             onBlur={() => setTouched(true)}
             onChange={(event) => setName(event.target.value)}
+            onKeyDown={(event) => {
+              // The form would not submit itself while its button is disabled, and Enter must
+              // still show why the name is refused.
+              if (event.key !== 'Enter') return;
+              event.preventDefault();
+              void submit();
+            }}
           />
           <p id={hintId} className={cx('text-sm', showProblem ? 'text-danger' : 'text-fg-3')}>
             {showProblem
