@@ -62,7 +62,10 @@ function stubRepository(
 
 async function openBranchMenu(name: string) {
   const user = userEvent.setup();
-  await user.click(await screen.findByRole('button', { name: `Actions for ${name}` }));
+  // The first render of the list can take a while on a busy machine.
+  await user.click(
+    await screen.findByRole('button', { name: `Actions for ${name}` }, { timeout: 5000 }),
+  );
   return user;
 }
 
@@ -297,6 +300,41 @@ describe('RepositoryPage', () => {
         from: 'feature/x',
         checkout: true,
       });
+    });
+
+    it.each([
+      [
+        { ahead: 0, behind: 0, message: '' },
+        'Published feature/x — origin now tracks this branch',
+        true,
+      ],
+      [
+        new HostRejection({ code: 'GIT_AUTH', message: 'Authentication failed' }),
+        'Push failed — Authentication failed',
+        false,
+      ],
+    ])('publishes a branch to origin and says how it went (%#)', async (answer, text, closes) => {
+      host = installFakeGitHost({
+        git_status: () => ({ repository_path: '/src/orbisco', branch: 'main' }),
+        git_push: () => answer,
+      });
+      stubRepository({ record: repository({ local_path: '/src/orbisco' }) });
+      renderPage('?tab=branches');
+      const user = await openBranchMenu('feature/x');
+      await user.click(screen.getByRole('menuitem', { name: 'Publish and set upstream' }));
+      const dialog = screen.getByRole('dialog', { name: 'Publish feature/x?' });
+      await user.click(within(dialog).getByRole('button', { name: 'Publish branch' }));
+
+      expect(await within(toasts()).findByText(text)).toBeInTheDocument();
+      expect(host.gitCalls().find(([command]) => command === 'git_push')?.[1]).toEqual({
+        path: '/src/orbisco',
+        remote: 'origin',
+        branch: 'feature/x',
+        set_upstream: true,
+        force: false,
+      });
+      if (closes) await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());
+      else expect(screen.getByRole('dialog', { name: 'Publish feature/x?' })).toBeInTheDocument();
     });
 
     it('marks the checked-out branch and checks out another one', async () => {
