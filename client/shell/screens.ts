@@ -21,8 +21,8 @@ export const ProjectPage = screen(
   (module) => module.ProjectPage,
 );
 export const RepositoryListPage = screen(
-  () => import('../screens/repositories/repository-list/repository-list-page'),
-  (module) => module.RepositoryListPage,
+  () => import('../screens/repositories/repository-list/repositories-page'),
+  (module) => module.RepositoriesPage,
 );
 export const RepositoryPage = screen(
   () => import('../screens/repositories/repository/repository-page'),

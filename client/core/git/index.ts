@@ -7,3 +7,4 @@ export * from './use-git-queries';
 export * from './use-git-mutations';
 export * from './git-progress';
 export * from './clone-address';
+export * from './working-copy-reasons';

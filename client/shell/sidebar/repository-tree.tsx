@@ -4,7 +4,7 @@ import { Link } from 'react-router';
 import { useRepositories } from '../../core/query';
 import { routes } from '../../core/routes';
 import { isWorkspaceReady, useWorkspaceStore } from '../../core/workspace';
-import { AddRepositoryDialog } from '../../screens/repositories/add-repository/add-repository-dialog';
+import { NewRepositoryDialog } from '../../screens/repositories/add-repository/new-repository-dialog';
 import { ErrorState, IconButton, SkeletonText } from '../components';
 import { RepositoryTreeItem } from './repository-tree-item';
 
@@ -72,7 +72,7 @@ export function RepositoryTree() {
       <div className="min-h-0 flex-1 overflow-y-auto px-1">
         <TreeBody />
       </div>
-      <AddRepositoryDialog open={adding} onOpenChange={setAdding} />
+      <NewRepositoryDialog open={adding} onOpenChange={setAdding} />
     </section>
   );
 }

@@ -1,0 +1,49 @@
+import { GitBranch, GitPullRequest, Star } from 'lucide-react';
+import type { ReactNode } from 'react';
+import { formatCount } from '../../../core/format';
+import { inferLanguage, INFERRED_LANGUAGE_NOTE, type Repository } from '../../../core/records';
+import { Tooltip } from '../../../shell/components';
+
+function Fact({ tip, children }: { tip: string; children: ReactNode }) {
+  return (
+    <Tooltip content={tip}>
+      <span
+        tabIndex={0}
+        className="inline-flex min-w-0 items-center gap-1 rounded-sm outline-none focus-visible:ring-2 focus-visible:ring-accent [&_svg]:size-3.5 [&_svg]:shrink-0"
+      >
+        {children}
+      </span>
+    </Tooltip>
+  );
+}
+
+/** Default branch, open pull requests, stars and the guessed language of a repository. */
+export function RepositoryMeta({ repository }: { repository: Repository }) {
+  const language = inferLanguage(repository);
+  return (
+    <div className="flex min-w-0 flex-wrap items-center gap-x-3.5 gap-y-1 text-sm text-fg-3">
+      <Fact tip="Default branch">
+        <GitBranch aria-hidden />
+        <span className="truncate font-mono text-xs">{repository.default_branch}</span>
+      </Fact>
+      <Fact tip="Open pull requests">
+        <GitPullRequest aria-hidden />
+        <span className="tabular-nums">{formatCount(repository.open_pr_count)}</span>
+      </Fact>
+      <Fact tip="Stars">
+        <Star aria-hidden />
+        <span className="tabular-nums">{formatCount(repository.stars)}</span>
+      </Fact>
+      {language && (
+        <Fact tip={`${language.name} · ${INFERRED_LANGUAGE_NOTE}`}>
+          <span
+            aria-hidden
+            className="size-1.5 shrink-0 rounded-full"
+            style={{ backgroundColor: language.color }}
+          />
+          <span>{language.name}</span>
+        </Fact>
+      )}
+    </div>
+  );
+}
