@@ -90,12 +90,10 @@ export function useActivityFeed(source: ActivityFeedSource) {
 
   const pages = query.data?.pages;
   const activities = useMemo(() => mergeActivities(live, pages ?? []), [live, pages]);
-  const firstTotal = pages?.[0]?.total;
   const { fetchNextPage, hasNextPage, isFetchingNextPage } = query;
 
   return {
     activities,
-    total: typeof firstTotal === 'number' ? firstTotal : activities.length,
     isPending: query.isPending,
     /** Only a failed first page: a later one leaves the loaded rows, and scrolling tries again. */
     firstPageError: query.isError && !query.data ? query.error : null,
