@@ -73,6 +73,14 @@ describe('IssuesPage', { timeout: 30_000 }, () => {
     expect(await screen.findByRole('region', { name: 'Issue #1' })).toBeInTheDocument();
   });
 
+  it('opens the issue a notification links to', async () => {
+    stub({ 'GET /issues': () => pageOf([issue(1), issue(2, { title: 'Linked one' })]) });
+    renderWithProviders(<IssuesPage />, { initialPath: '/issues?issue=issue-2' });
+    const panel = await screen.findByRole('region', { name: 'Issue #2' });
+    expect(within(panel).getByRole('heading', { name: /Linked one/ })).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: /Linked one/, current: true })).toBeInTheDocument();
+  });
+
   it('shows the failure with Retry, then what the retry brings', async () => {
     let fail = true;
     stub({

@@ -1,5 +1,6 @@
 import { Plus, RotateCcw } from 'lucide-react';
 import { useMemo, useState } from 'react';
+import { useSearchParams } from 'react-router';
 import { countLabel } from '../../../core/format';
 import { useDebouncedValue } from '../../../core/hooks';
 import { useCatalogRepositories } from '../../../core/projects';
@@ -42,7 +43,16 @@ export function IssuesPage() {
   const pullRequests = useMilestoneSource();
   const overrides = useIssueLocal((state) => state.overrides);
   const currentRepositoryId = useWorkspaceStore((state) => state.repositoryId);
-  const [selectedId, setSelectedId] = useState<string | null>(null);
+  // A notification about an issue opens this screen with "?issue=<id>".
+  const [address] = useSearchParams();
+  const linkedId = address.get('issue');
+  const [selectedId, setSelectedId] = useState<string | null>(linkedId);
+  const [followedLink, setFollowedLink] = useState(linkedId);
+  if (linkedId !== followedLink) {
+    // Another notification opened while the screen was showing.
+    setFollowedLink(linkedId);
+    if (linkedId) setSelectedId(linkedId);
+  }
   const [creating, setCreating] = useState(false);
   useIssuesLive();
 

@@ -2,7 +2,7 @@ import { AlertCircle } from 'lucide-react';
 import { useId, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { errorMessage } from '../../../core/hooks';
-import { projectSlug, useCreateProject } from '../../../core/projects';
+import { useCreateProject } from '../../../core/projects';
 import { routes } from '../../../core/routes';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
@@ -19,7 +19,14 @@ import {
   Label,
   Textarea,
 } from '../../../shell/components';
-import { draftSlug, EMPTY_DRAFT, nameProblem, slugProblem } from './create-project-rules';
+import {
+  draftSlug,
+  EMPTY_DRAFT,
+  nameProblem,
+  slugFieldText,
+  slugProblem,
+  slugWhileTyping,
+} from './create-project-rules';
 
 interface CreateProjectProps {
   takenSlugs: ReadonlySet<string>;
@@ -101,10 +108,12 @@ function CreateProjectForm({ takenSlugs, onClose }: CreateProjectProps) {
             spellCheck={false}
             className="font-mono"
             placeholder="orbisco"
-            value={slug}
+            value={slugFieldText(draft)}
             invalid={slugError !== null}
             aria-describedby={slugHint}
-            onChange={(event) => setDraft({ ...draft, typedSlug: projectSlug(event.target.value) })}
+            onChange={(event) =>
+              setDraft({ ...draft, typedSlug: slugWhileTyping(event.target.value) })
+            }
           />
           <p id={slugHint} className={cx('text-sm', slugError ? 'text-danger' : 'text-fg-3')}>
             {slugError ?? 'Lowercase, dashes only. Used in URLs and webhook payloads.'}
