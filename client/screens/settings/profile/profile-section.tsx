@@ -1,5 +1,5 @@
 import { Check } from 'lucide-react';
-import { useEffect, useMemo, useState, type FormEvent } from 'react';
+import { memo, useCallback, useEffect, useMemo, useState, type FormEvent } from 'react';
 import { ApiError } from '../../../core/api';
 import { formatDateTime } from '../../../core/format';
 import type { User } from '../../../core/records';
@@ -50,7 +50,8 @@ function ProfileUnavailable() {
   );
 }
 
-function TimeZoneRow({
+// Hundreds of zones: the row re-renders only when its own value or error changes, not per keystroke.
+const TimeZoneRow = memo(function TimeZoneRow({
   value,
   error,
   onChange,
@@ -99,7 +100,7 @@ function TimeZoneRow({
       </Button>
     </SettingsRow>
   );
-}
+});
 
 const valuesOf = (user: User, timezone: string): ProfileValues => ({
   name: user.name ?? '',
@@ -124,10 +125,11 @@ function ProfileForm({ user }: { user: User }) {
     return () => clearTimeout(timer);
   }, [savedAt]);
 
-  const edit = (field: keyof ProfileValues, value: string) => {
+  const edit = useCallback((field: keyof ProfileValues, value: string) => {
     setValues((current) => ({ ...current, [field]: value }));
     setErrors((current) => ({ ...current, [field]: undefined }));
-  };
+  }, []);
+  const editZone = useCallback((zone: string) => edit('timezone', zone), [edit]);
 
   async function save() {
     const found = validateProfile(values);
@@ -267,11 +269,7 @@ function ProfileForm({ user }: { user: User }) {
           </div>
         </div>
         <div className="border-t border-line-subtle">
-          <TimeZoneRow
-            value={values.timezone}
-            error={errors.timezone}
-            onChange={(zone) => edit('timezone', zone)}
-          />
+          <TimeZoneRow value={values.timezone} error={errors.timezone} onChange={editZone} />
         </div>
       </SettingsCard>
     </form>
