@@ -60,7 +60,7 @@ describe('the command bridge', () => {
       ['plugin:shell|execute', {}, 'Command plugin:shell|execute not allowed by ACL'],
       ['plugin:nowhere|thing', {}, 'plugin nowhere not found'],
       ['plugin:window|fly', {}, 'Command plugin:window|fly not found'],
-      ['git_status', {}, 'Command git_status not found'],
+      ['git_rebase', {}, 'Command git_rebase not found'],
       ['plugin:shell|open', {}, 'command plugin:shell|open missing required key path'],
       ['plugin:shell|open', { path: 'file:///etc/passwd' }, 'outside the shell open scope'],
       ['plugin:window|minimize', { label: 'other' }, 'window "other" not found'],

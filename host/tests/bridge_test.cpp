@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST(Authorize, AppliesModulesGrantsAndArgumentChecks) {
       {{"plugin:nowhere|x", "{}"}, "plugin nowhere not found"},
       {{"plugin:window", "{}"}, "plugin window not found"},
       {{"plugin:window|fly", "{}"}, "Command plugin:window|fly not found"},
-      {{"git_status", "{}"}, "Command git_status not found"},
+      {{"git_rebase", "{}"}, "Command git_rebase not found"},
       {{"plugin:window|set_title", R"({"label":"main","value":"x"})"},
        "Command plugin:window|set_title not allowed by ACL"},
       {{"plugin:shell|execute", "{}"}, "Command plugin:shell|execute not allowed by ACL"},
@@ -193,20 +194,55 @@ TEST(Authorize, LimitsSecretKeysAndValues) {
           .ok());
 }
 
-TEST(CommandTable, GrantsExactly116CommandsEachWithAHandler) {
+TEST(CommandTable, GrantsExactly116ModuleCommandsAndTheGitCommandsEachWithAHandler) {
   std::size_t granted = 0;
+  std::vector<std::string_view> bare;
   for (const auto& command : command_table()) {
-    if (command.access == grant::granted) {
-      ++granted;
+    if (command.wire_name.starts_with("plugin:")) {
+      if (command.access == grant::granted) {
+        ++granted;
+        EXPECT_NE(command.handler, nullptr) << command.wire_name;
+      }
+    } else {
+      bare.push_back(command.wire_name);
+      EXPECT_EQ(command.access, grant::granted) << command.wire_name;
       EXPECT_NE(command.handler, nullptr) << command.wire_name;
     }
-    EXPECT_TRUE(command.wire_name.starts_with("plugin:")) << command.wire_name;
   }
   EXPECT_EQ(granted, 116u);
+  const std::vector<std::string_view> git{
+      "git_checkout", "git_clone",     "git_commit", "git_create_branch",
+      "git_diff",     "git_diff_file", "git_fetch",  "git_log",
+      "git_pull",     "git_push",      "git_reset",  "git_stage",
+      "git_stash",    "git_stash_pop", "git_status", "git_unstage"};
+  EXPECT_EQ(bare, git);
   for (const auto* name : {"plugin:secrets|get", "plugin:secrets|set", "plugin:secrets|delete"}) {
     const auto granted_call =
         authorize({name, nlohmann::json{{"key", "session"}, {"value", ""}}, 1, 2}, command_table());
     EXPECT_TRUE(granted_call.ok()) << name;
+  }
+}
+
+TEST(CommandTable, ChecksTheGitCommandsArgumentsBeforeRunningThem) {
+  const std::tuple<const char*, nlohmann::json, std::string> cases[] = {
+      {"git_status", nlohmann::json::object(), "missing required key path"},
+      {"git_status", {{"path", 5}}, "expected a string"},
+      {"git_log", {{"path", "/r"}, {"limit", "300"}}, "expected an integer"},
+      {"git_commit", {{"path", "/r"}, {"amend", "yes"}}, "expected a boolean"},
+      {"git_clone", {{"url", "https://x/y/z"}}, "missing required key destination"},
+  };
+  for (const auto& [name, args, message] : cases) {
+    const auto outcome = authorize({name, args, 1, 2}, command_table());
+    ASSERT_FALSE(outcome.ok()) << name;
+    EXPECT_NE(outcome.failure().message.find(message), std::string::npos)
+        << outcome.failure().message;
+  }
+  for (const auto& [name, args] : std::vector<std::pair<const char*, nlohmann::json>>{
+           {"git_status", {{"path", "/r"}}},
+           {"git_log", {{"path", "/r"}, {"branch", nullptr}, {"limit", 300}}},
+           {"git_diff_file", {{"path", "/r"}, {"file", "a"}, {"staged", false}, {"sha", nullptr}}},
+           {"git_clone", {{"url", "https://x/y/z"}, {"destination", "/tmp/z"}}}}) {
+    EXPECT_TRUE(authorize({name, args, 1, 2}, command_table()).ok()) << name;
   }
 }
 

@@ -34,13 +34,65 @@ constexpr std::array unlisten{arg_spec{"event", string, required},
                               arg_spec{"eventId", integer, required}};
 constexpr std::array exit{arg_spec{"code", integer, required}};
 constexpr std::array open{arg_spec{"path", string, required}, arg_spec{"with", string, optional}};
+constexpr std::array git_path{arg_spec{"path", string, required}};
+constexpr std::array git_log{arg_spec{"path", string, required},
+                             arg_spec{"branch", string, optional},
+                             arg_spec{"limit", integer, optional}};
+constexpr std::array git_sha{arg_spec{"path", string, required}, arg_spec{"sha", string, required}};
+constexpr std::array git_diff_file{
+    arg_spec{"path", string, required}, arg_spec{"file", string, required},
+    arg_spec{"staged", boolean, optional}, arg_spec{"sha", string, optional}};
+constexpr std::array git_files{arg_spec{"path", string, required},
+                               arg_spec{"files", json_kind::any, required}};
+constexpr std::array git_reset{arg_spec{"path", string, required},
+                               arg_spec{"files", json_kind::any, required},
+                               arg_spec{"mode", string, required}};
+constexpr std::array git_commit{
+    arg_spec{"path", string, required}, arg_spec{"message", string, optional},
+    arg_spec{"amend", boolean, optional}, arg_spec{"signoff", boolean, optional}};
+constexpr std::array git_remote{arg_spec{"path", string, required},
+                                arg_spec{"remote", string, optional},
+                                arg_spec{"branch", string, optional}};
+constexpr std::array git_push{
+    arg_spec{"path", string, required}, arg_spec{"remote", string, optional},
+    arg_spec{"branch", string, optional}, arg_spec{"set_upstream", boolean, optional},
+    arg_spec{"force", boolean, optional}};
+constexpr std::array git_stash{arg_spec{"path", string, required},
+                               arg_spec{"message", string, optional}};
+constexpr std::array git_checkout{
+    arg_spec{"path", string, required}, arg_spec{"branch", string, optional},
+    arg_spec{"files", json_kind::any, optional}, arg_spec{"side", string, optional},
+    arg_spec{"stage", boolean, optional}};
+constexpr std::array git_create_branch{
+    arg_spec{"path", string, required}, arg_spec{"name", string, required},
+    arg_spec{"from", string, optional}, arg_spec{"checkout", boolean, optional}};
+constexpr std::array git_clone{arg_spec{"url", string, required},
+                               arg_spec{"destination", string, required}};
 constexpr std::array secret_key{arg_spec{"key", string, required, &secrets::key_problem}};
 constexpr std::array secret_entry{arg_spec{"key", string, required, &secrets::key_problem},
                                   arg_spec{"value", string, required, &secrets::value_problem}};
 
-// The grant table of the window "main" is the `access` column: 116 commands granted, the
-// known rest refused. Commands that no screen uses answer "not supported on this platform".
+// The grant table of the window "main" is the `access` column: 116 module commands and the
+// 16 bare git commands granted, the known rest refused. Commands that no screen uses answer "not
+// supported on this platform".
 const command_spec table[] = {
+    {"git_checkout", git_checkout, &modules::git_checkout, runs_on::worker, grant::granted},
+    {"git_clone", git_clone, &modules::git_clone, runs_on::worker, grant::granted},
+    {"git_commit", git_commit, &modules::git_commit, runs_on::worker, grant::granted},
+    {"git_create_branch", git_create_branch, &modules::git_create_branch, runs_on::worker,
+     grant::granted},
+    {"git_diff", git_sha, &modules::git_diff, runs_on::worker, grant::granted},
+    {"git_diff_file", git_diff_file, &modules::git_diff_file, runs_on::worker, grant::granted},
+    {"git_fetch", git_remote, &modules::git_fetch, runs_on::worker, grant::granted},
+    {"git_log", git_log, &modules::git_log, runs_on::worker, grant::granted},
+    {"git_pull", git_remote, &modules::git_pull, runs_on::worker, grant::granted},
+    {"git_push", git_push, &modules::git_push, runs_on::worker, grant::granted},
+    {"git_reset", git_reset, &modules::git_reset, runs_on::worker, grant::granted},
+    {"git_stage", git_files, &modules::git_stage, runs_on::worker, grant::granted},
+    {"git_stash", git_stash, &modules::git_stash, runs_on::worker, grant::granted},
+    {"git_stash_pop", git_path, &modules::git_stash_pop, runs_on::worker, grant::granted},
+    {"git_status", git_path, &modules::git_status, runs_on::worker, grant::granted},
+    {"git_unstage", git_files, &modules::git_unstage, runs_on::worker, grant::granted},
     {"plugin:app|bundle_type", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:app|host_runtime_version", none, &modules::app_host_runtime_version, runs_on::worker,
      grant::granted},

@@ -24,6 +24,10 @@ int status_of(errc code) {
   }
 }
 
+nlohmann::json coded_failure(const error& failure) {
+  return {{"code", failure.page_code}, {"message", failure.message}};
+}
+
 scheme::response scheme_answer(const std::string& origin, const result<nlohmann::json>& outcome) {
   scheme::response r;
   r.headers = {{"Access-Control-Allow-Origin", origin},
@@ -32,6 +36,11 @@ scheme::response scheme_answer(const std::string& origin, const result<nlohmann:
   if (outcome) {
     r.mime = "application/json";
     r.body = to_bytes(outcome->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  } else if (const auto& failure = outcome.failure(); !failure.page_code.empty()) {
+    r.status = status_of(failure.code);
+    r.mime = "application/json";
+    r.body = to_bytes(
+        coded_failure(failure).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   } else {
     r.status = status_of(outcome.failure().code);
     r.mime = "text/plain";
@@ -51,9 +60,14 @@ scheme::response preflight(const std::string& origin) {
 }
 
 std::string channel_answer(const result<nlohmann::json>& outcome) {
-  const nlohmann::json reply =
-      outcome ? nlohmann::json{{"ok", true}, {"value", *outcome}}
-              : nlohmann::json{{"ok", false}, {"value", outcome.failure().message}};
+  nlohmann::json reply;
+  if (outcome) {
+    reply = {{"ok", true}, {"value", *outcome}};
+  } else if (outcome.failure().page_code.empty()) {
+    reply = {{"ok", false}, {"value", outcome.failure().message}};
+  } else {
+    reply = {{"ok", false}, {"value", coded_failure(outcome.failure())}};
+  }
   return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

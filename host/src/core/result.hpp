@@ -22,6 +22,9 @@ enum class errc {
 struct error {
   errc code;
   std::string message;
+  // A stable code the page reads (e.g. "GIT_CONFLICT"); when set, the page is answered
+  // { code, message } instead of the bare message.
+  std::string page_code{};
 };
 
 inline error fail(errc code, std::string message) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/event_registry.hpp"
+#include "git/runner.hpp"
 #include "platform/app.hpp"
 #include "platform/facts.hpp"
 #include "platform/window.hpp"
@@ -20,6 +21,7 @@ struct services {
   platform::window& window;
   bridge::event_registry& events;
   secrets::secret_vault& secrets;
+  git::runner& git;
   platform::os_facts facts;
   std::string engine_version;
   std::string window_label;

@@ -114,11 +114,13 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
   int exit_status = 0;
   bridge::event_registry events;
   std::unique_ptr<platform::web_view> view;
+  git::runner git_commands;
   modules::services host{
       .app = loop,
       .window = **window,
       .events = events,
       .secrets = vault,
+      .git = git_commands,
       .facts = inputs.facts,
       .engine_version = platform::engine_version(),
       .window_label = context.window.label,
@@ -135,6 +137,11 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
           },
   };
   const std::string ipc_origin = std::string(bridge_scheme) + "://localhost";
+  // Git commands still running reach `host`: end them before it goes.
+  const struct stop_git {
+    git::runner& commands;
+    ~stop_git() { commands.stop(); }
+  } stop_git_first{git_commands};
   bridge::dispatcher calls(inputs.invocation_key, std::string(app_origin), host, workers);
 
   platform::web_view_options options;

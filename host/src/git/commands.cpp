@@ -1,0 +1,846 @@
+#include "git/commands.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "git/parse.hpp"
+#include "git/process.hpp"
+#include "git/rules.hpp"
+
+namespace vantor::git {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr auto local_time_limit = 120s;
+constexpr auto network_time_limit = 600s;
+constexpr auto clone_time_limit = 1800s;
+constexpr std::size_t max_files = 2000;
+constexpr std::size_t max_log_limit = 5000;
+
+error bad_argument(std::string message) {
+  return error{errc::invalid_argument, std::move(message), "GIT_INVALID_ARGUMENT"};
+}
+
+error coded(std::string code, std::string message) {
+  return error{errc::internal, std::move(message), std::move(code)};
+}
+
+// Settings that hold whatever the user's or the repository's configuration says: which
+// transports may be used, and output git must not colour or quote.
+std::vector<std::string> fixed_settings() {
+  std::vector<std::string> settings;
+  for (const auto* setting :
+       {"core.quotePath=false", "color.ui=false", "protocol.allow=never",
+        "protocol.https.allow=always", "protocol.http.allow=always", "protocol.ssh.allow=always",
+        "protocol.git.allow=always", "protocol.file.allow=always"}) {
+    settings.emplace_back("-c");
+    settings.emplace_back(setting);
+  }
+  return settings;
+}
+
+struct working_copy {
+  std::string top;
+  fs::path git_dir;
+};
+
+struct call_options {
+  std::chrono::milliseconds timeout = local_time_limit;
+  std::vector<int> expected_exits = {0};
+  std::function<void(std::string_view)> on_error_line = {};
+};
+
+result<run_output> run_in(const std::string& folder, std::vector<std::string> args,
+                          const command_context& context, const call_options& options = {}) {
+  auto argv = fixed_settings();
+  if (std::find(args.begin(), args.end(), "--") != args.end()) {
+    // Paths the page names are files, never patterns or pathspec magic. Only where paths are
+    // given: stash, for one, relies on magic of its own.
+    argv.emplace_back("--literal-pathspecs");
+  }
+  argv.emplace_back("-C");
+  argv.push_back(folder);
+  argv.insert(argv.end(), std::make_move_iterator(args.begin()),
+              std::make_move_iterator(args.end()));
+  auto ran = run_git(argv, {.timeout = options.timeout,
+                            .cancel = context.cancel,
+                            .on_error_line = options.on_error_line});
+  if (!ran) {
+    return ran.failure();
+  }
+  if (std::find(options.expected_exits.begin(), options.expected_exits.end(), ran->exit_code) ==
+      options.expected_exits.end()) {
+    auto why = classify_failure(ran->err, ran->out);
+    return coded(std::move(why.code), std::move(why.message));
+  }
+  return ran;
+}
+
+result<run_output> run_in(const working_copy& copy, std::vector<std::string> args,
+                          const command_context& context, const call_options& options = {}) {
+  return run_in(copy.top, std::move(args), context, options);
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(" \n\r\t") + 1);
+  text.erase(0, std::min(text.find_first_not_of(" \n\r\t"), text.size()));
+  return text;
+}
+
+// The working copy named by `path`: an existing folder inside a git working tree. Every later
+// git call runs at its top folder.
+result<working_copy> open_working_copy(const json& args, const command_context& context) {
+  const auto path = args.find("path");
+  if (path == args.end() || !path->is_string() || path->get_ref<const std::string&>().empty()) {
+    return bad_argument("Give the working copy's folder.");
+  }
+  const fs::path folder(path->get<std::string>());
+  std::error_code failed;
+  if (!folder.is_absolute() || !fs::is_directory(folder, failed)) {
+    return coded("GIT_NOT_A_REPOSITORY", "No folder at " + folder.string() + ".");
+  }
+  const auto resolved = fs::canonical(folder, failed);
+  if (failed) {
+    return coded("GIT_NOT_A_REPOSITORY", "No folder at " + folder.string() + ".");
+  }
+  auto found =
+      run_in(resolved.string(), {"rev-parse", "--show-toplevel", "--absolute-git-dir"}, context);
+  if (!found) {
+    if (found.failure().page_code == "GIT_TIMEOUT" ||
+        found.failure().page_code == "GIT_CANCELLED" ||
+        found.failure().page_code == "GIT_UNAVAILABLE") {
+      return found.failure();
+    }
+    return coded("GIT_NOT_A_REPOSITORY", "No git working copy at " + folder.string() + ".");
+  }
+  const auto& out = found->out;
+  const auto newline = out.find('\n');
+  if (newline == std::string::npos) {
+    return coded("GIT_NOT_A_REPOSITORY", "No git working copy at " + folder.string() + ".");
+  }
+  return working_copy{out.substr(0, newline), fs::path(trimmed(out.substr(newline + 1)))};
+}
+
+result<std::string> text_arg(const json& args, std::string_view key, std::string fallback) {
+  const auto found = args.find(key);
+  if (found == args.end() || found->is_null()) {
+    return fallback;
+  }
+  if (!found->is_string()) {
+    return bad_argument("`" + std::string(key) + "` must be text.");
+  }
+  return found->get<std::string>();
+}
+
+result<bool> flag_arg(const json& args, std::string_view key) {
+  const auto found = args.find(key);
+  if (found == args.end() || found->is_null()) {
+    return false;
+  }
+  if (!found->is_boolean()) {
+    return bad_argument("`" + std::string(key) + "` must be true or false.");
+  }
+  return found->get<bool>();
+}
+
+// A name the page gives (branch, remote, commit), checked before it reaches git's argv.
+result<std::string> name_arg(const json& args, std::string_view key, std::string fallback,
+                             std::optional<std::string> (*problem)(std::string_view)) {
+  auto text = text_arg(args, key, std::move(fallback));
+  if (!text) {
+    return text.failure();
+  }
+  if (text->empty()) {
+    return bad_argument("`" + std::string(key) + "` is empty.");
+  }
+  if (auto wrong = problem(*text)) {
+    return bad_argument("`" + std::string(key) + "` " + *wrong + ".");
+  }
+  return text;
+}
+
+// A file of the working copy: relative, inside it once symbolic links of its folders are
+// followed, and never in ".git".
+result<std::string> file_in(const working_copy& copy, std::string_view file) {
+  if (auto wrong = relative_path_problem(file)) {
+    return bad_argument("The file \"" + std::string(file) + "\" " + *wrong + ".");
+  }
+  std::error_code failed;
+  const fs::path top(copy.top);
+  const auto folder = fs::weakly_canonical(top / fs::path(file).parent_path(), failed);
+  const auto inside = folder.lexically_relative(top);
+  if (failed || inside.empty() || *inside.begin() == "..") {
+    return bad_argument("The file \"" + std::string(file) + "\" leaves the working copy.");
+  }
+  return std::string(file);
+}
+
+result<std::vector<std::string>> files_arg(const working_copy& copy, const json& args) {
+  const auto found = args.find("files");
+  if (found == args.end() || !found->is_array() || found->empty()) {
+    return bad_argument("Name at least one file.");
+  }
+  if (found->size() > max_files) {
+    return bad_argument("Name at most " + std::to_string(max_files) + " files at once.");
+  }
+  std::vector<std::string> files;
+  for (const auto& item : *found) {
+    if (!item.is_string()) {
+      return bad_argument("Every file must be a path.");
+    }
+    auto file = file_in(copy, item.get_ref<const std::string&>());
+    if (!file) {
+      return file.failure();
+    }
+    files.push_back(std::move(*file));
+  }
+  return files;
+}
+
+std::vector<std::string> with_files(std::vector<std::string> args,
+                                    const std::vector<std::string>& files) {
+  args.emplace_back("--");
+  args.insert(args.end(), files.begin(), files.end());
+  return args;
+}
+
+const char* operation_of(const fs::path& git_dir) {
+  std::error_code ignored;
+  if (fs::exists(git_dir / "rebase-merge", ignored) ||
+      fs::exists(git_dir / "rebase-apply", ignored)) {
+    return "rebase";
+  }
+  if (fs::exists(git_dir / "MERGE_HEAD", ignored)) {
+    return "merge";
+  }
+  if (fs::exists(git_dir / "CHERRY_PICK_HEAD", ignored)) {
+    return "cherry_pick";
+  }
+  if (fs::exists(git_dir / "REVERT_HEAD", ignored)) {
+    return "revert";
+  }
+  return "none";
+}
+
+std::size_t markers_in(const fs::path& file) {
+  std::error_code failed;
+  // A link is not followed: what it points at is not the conflicted file.
+  if (!fs::is_regular_file(fs::symlink_status(file, failed))) {
+    return 0;
+  }
+  const auto size = std::min<std::uintmax_t>(fs::file_size(file, failed), 16U << 20U);
+  if (failed) {
+    return 0;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return count_conflict_markers(text);
+}
+
+json ok() {
+  return {{"ok", true}};
+}
+
+bool has_head(const working_copy& copy, const command_context& context) {
+  return run_in(copy, {"rev-parse", "-q", "--verify", "HEAD"}, context).ok();
+}
+
+// Commits to push and to pull against the upstream; zero without one.
+std::pair<std::uint64_t, std::uint64_t> ahead_behind(const working_copy& copy,
+                                                     const command_context& context) {
+  auto counted =
+      run_in(copy, {"rev-list", "--left-right", "--count", "HEAD...@{upstream}"}, context);
+  if (!counted) {
+    return {0, 0};
+  }
+  std::uint64_t ahead = 0;
+  std::uint64_t behind = 0;
+  if (std::sscanf(counted->out.c_str(), "%lu %lu", &ahead, &behind) != 2) {  // NOLINT
+    return {0, 0};
+  }
+  return {ahead, behind};
+}
+
+result<std::string> current_branch(const working_copy& copy, const command_context& context) {
+  auto head = run_in(copy, {"symbolic-ref", "-q", "--short", "HEAD"}, context);
+  if (!head || trimmed(head->out).empty()) {
+    return coded("GIT_DETACHED", "No branch is checked out; check out a branch first.");
+  }
+  return trimmed(head->out);
+}
+
+json sync_result(const working_copy& copy, const command_context& context, std::string message) {
+  const auto [ahead, behind] = ahead_behind(copy, context);
+  return {{"ahead", ahead}, {"behind", behind}, {"message", std::move(message)}};
+}
+
+}  // namespace
+
+result<json> status(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto listed = run_in(
+      *copy,
+      {"status", "--porcelain=v2", "--branch", "--show-stash", "-z", "--untracked-files=all"},
+      context);
+  if (!listed) {
+    return listed.failure();
+  }
+  json record = parse_status(listed->out);
+  record["repository_path"] = copy->top;
+  record["operation"] = operation_of(copy->git_dir);
+  if (auto counts = run_in(*copy, {"diff", "--cached", "--numstat", "-z", "-M"}, context)) {
+    apply_numstat(record["staged"], counts->out);
+  }
+  if (auto counts = run_in(*copy, {"diff", "--numstat", "-z"}, context)) {
+    apply_numstat(record["unstaged"], counts->out);
+  }
+  for (auto& conflict : record["conflicted"]) {
+    const auto markers = markers_in(fs::path(copy->top) / conflict["path"].get<std::string>());
+    const auto kind = conflict["kind"].get<std::string>();
+    conflict["markers"] = markers;
+    conflict["resolved"] = markers == 0 && (kind == "both_modified" || kind == "both_added");
+  }
+  return record;
+}
+
+result<json> log(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  std::optional<std::string> branch;
+  if (args.contains("branch") && !args["branch"].is_null()) {
+    auto named = name_arg(args, "branch", "", &ref_name_problem);
+    if (!named) {
+      return named.failure();
+    }
+    branch = std::move(*named);
+  }
+  std::int64_t limit = 300;
+  if (args.contains("limit") && !args["limit"].is_null()) {
+    if (!args["limit"].is_number_integer() || args["limit"].get<std::int64_t>() < 1) {
+      return bad_argument("`limit` must be a whole number of at least 1.");
+    }
+    limit = std::min<std::int64_t>(args["limit"].get<std::int64_t>(), max_log_limit);
+  }
+  if (!branch && !has_head(*copy, context)) {
+    return json{{"commits", json::array()}, {"has_more", false}};  // no commit yet
+  }
+  std::vector<std::string> command{"log", "-z", "--format=" + std::string(log_format),
+                                   "--max-count=" + std::to_string(limit + 1)};
+  if (branch) {
+    command.emplace_back("--end-of-options");
+    command.push_back(*branch);
+  }
+  command.emplace_back("--");
+  auto listed = run_in(*copy, std::move(command), context);
+  if (!listed) {
+    return listed.failure();
+  }
+  return parse_log(listed->out, static_cast<std::size_t>(limit));
+}
+
+result<json> commit_detail(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto sha = name_arg(args, "sha", "", &sha_problem);
+  if (!sha) {
+    return sha.failure();
+  }
+  auto shown = run_in(
+      *copy,
+      {"log", "-1", "-z", "--format=" + std::string(log_format), "--end-of-options", *sha, "--"},
+      context);
+  if (!shown) {
+    return shown.failure();
+  }
+  auto one = parse_log(shown->out, 1);
+  if (one["commits"].empty()) {
+    return coded("GIT_NOT_FOUND", "No commit " + *sha + " in this working copy.");
+  }
+  json commit = one["commits"][0];
+  const auto full = commit["sha"].get<std::string>();
+  std::vector<std::string> range;
+  if (commit["parents"].empty()) {
+    range = {"diff-tree", "--root", "-r", "--no-commit-id", "-z", "-M", full};
+  } else {
+    range = {"diff", "-z", "-M", commit["parents"][0].get<std::string>(), full};
+  }
+  auto with = [&](const char* format) {
+    auto command = range;
+    command.insert(command.begin() + 1, format);
+    command.emplace_back("--");
+    return command;
+  };
+  auto names = run_in(*copy, with("--name-status"), context);
+  auto counts = names ? run_in(*copy, with("--numstat"), context) : names;
+  if (!counts) {
+    return counts.failure();
+  }
+  json files = parse_name_status(names->out);
+  apply_numstat(files, counts->out);
+  std::uint64_t additions = 0;
+  std::uint64_t deletions = 0;
+  for (const auto& file : files) {
+    additions += file["additions"].get<std::uint64_t>();
+    deletions += file["deletions"].get<std::uint64_t>();
+  }
+  return json{
+      {"commit", commit}, {"files", files}, {"additions", additions}, {"deletions", deletions}};
+}
+
+result<json> file_diff(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto name = text_arg(args, "file", "");
+  if (!name) {
+    return name.failure();
+  }
+  auto file = file_in(*copy, *name);
+  auto staged = flag_arg(args, "staged");
+  if (!file || !staged) {
+    return file ? staged.failure() : file.failure();
+  }
+  const std::vector<std::string> plain{"--no-color", "--no-ext-diff", "--no-textconv", "-M"};
+  std::vector<std::string> command;
+  std::vector<int> exits{0};
+  if (args.contains("sha") && !args["sha"].is_null()) {
+    auto sha = name_arg(args, "sha", "", &sha_problem);
+    if (!sha) {
+      return sha.failure();
+    }
+    auto parents =
+        run_in(*copy, {"log", "-1", "--format=%P", "--end-of-options", *sha, "--"}, context);
+    if (!parents) {
+      return parents.failure();
+    }
+    const auto first = trimmed(parents->out).substr(0, trimmed(parents->out).find(' '));
+    if (first.empty()) {
+      command = {"diff-tree", "-p", "--root", "--no-commit-id"};
+      command.insert(command.end(), plain.begin(), plain.end());
+      command.push_back(*sha);
+    } else {
+      command = {"diff"};
+      command.insert(command.end(), plain.begin(), plain.end());
+      command.push_back(first);
+      command.push_back(*sha);
+    }
+    command.emplace_back("--");
+    command.push_back(*file);
+  } else if (*staged) {
+    command = {"diff", "--cached"};
+    command.insert(command.end(), plain.begin(), plain.end());
+    command.emplace_back("--");
+    command.push_back(*file);
+  } else {
+    auto tracked = run_in(*copy, {"ls-files", "-z", "--", *file}, context);
+    if (!tracked) {
+      return tracked.failure();
+    }
+    std::error_code ignored;
+    if (tracked->out.empty() && fs::is_regular_file(fs::path(copy->top) / *file, ignored)) {
+      // Not in the index: the whole file is new.
+      command = {"diff", "--no-index"};
+      command.insert(command.end(), plain.begin(), plain.end());
+      command.insert(command.end(), {"--", "/dev/null", *file});
+      exits = {0, 1};
+    } else {
+      command = {"diff"};
+      command.insert(command.end(), plain.begin(), plain.end());
+      command.emplace_back("--");
+      command.push_back(*file);
+    }
+  }
+  auto ran = run_in(*copy, std::move(command), context, {.expected_exits = exits});
+  if (!ran) {
+    return ran.failure();
+  }
+  return parse_file_diff(ran->out, *file, ran->truncated);
+}
+
+result<json> stage(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto files = files_arg(*copy, args);
+  if (!files) {
+    return files.failure();
+  }
+  if (auto added = run_in(*copy, with_files({"add"}, *files), context); !added) {
+    return added.failure();
+  }
+  return ok();
+}
+
+result<json> unstage(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto files = files_arg(*copy, args);
+  if (!files) {
+    return files.failure();
+  }
+  // Before the first commit there is no HEAD to reset to: the files leave the index.
+  auto done = has_head(*copy, context)
+                  ? run_in(*copy, with_files({"reset", "-q"}, *files), context)
+                  : run_in(*copy, with_files({"rm", "--cached", "-q", "-r"}, *files), context);
+  if (!done) {
+    return done.failure();
+  }
+  return ok();
+}
+
+result<json> discard(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto mode = text_arg(args, "mode", "");
+  if (!mode || *mode != "discard") {
+    return bad_argument("`mode` must be \"discard\".");
+  }
+  auto files = files_arg(*copy, args);
+  if (!files) {
+    return files.failure();
+  }
+  auto listed = run_in(*copy, with_files({"ls-files", "-z"}, *files), context);
+  if (!listed) {
+    return listed.failure();
+  }
+  std::vector<std::string> tracked;
+  std::vector<std::string> untracked;
+  for (const auto& file : *files) {
+    const bool known = listed->out.find(file + '\0') == 0 ||
+                       listed->out.find('\0' + file + '\0') != std::string::npos;
+    (known ? tracked : untracked).push_back(file);
+  }
+  if (!tracked.empty()) {
+    if (auto restored = run_in(*copy, with_files({"checkout", "-q"}, tracked), context);
+        !restored) {
+      return restored.failure();
+    }
+  }
+  if (!untracked.empty()) {
+    if (auto removed = run_in(*copy, with_files({"clean", "-f", "-q"}, untracked), context);
+        !removed) {
+      return removed.failure();
+    }
+  }
+  return ok();
+}
+
+result<json> commit(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto message = text_arg(args, "message", "");
+  auto amend = flag_arg(args, "amend");
+  auto signoff = flag_arg(args, "signoff");
+  if (!message || !amend || !signoff) {
+    return !message ? message.failure() : !amend ? amend.failure() : signoff.failure();
+  }
+  std::vector<std::string> command{"commit", "-q", "--cleanup=whitespace"};
+  if (*amend) {
+    command.emplace_back("--amend");
+  }
+  if (*signoff) {
+    command.emplace_back("--signoff");
+  }
+  if (!trimmed(*message).empty()) {
+    command.push_back("--message=" + *message);
+  } else if (*amend) {
+    command.emplace_back("--no-edit");
+  } else {
+    return bad_argument("Write a commit message.");
+  }
+  if (auto made = run_in(*copy, std::move(command), context); !made) {
+    return made.failure();
+  }
+  auto head = run_in(*copy, {"rev-parse", "HEAD", "--short", "HEAD"}, context);
+  if (!head) {
+    return head.failure();
+  }
+  const auto& out = head->out;
+  const auto newline = out.find('\n');
+  return json{{"sha", out.substr(0, newline)}, {"short_sha", trimmed(out.substr(newline + 1))}};
+}
+
+result<json> fetch(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
+  if (!remote) {
+    return remote.failure();
+  }
+  if (auto fetched = run_in(*copy, {"fetch", "--prune", "--end-of-options", *remote}, context,
+                            {.timeout = network_time_limit});
+      !fetched) {
+    return fetched.failure();
+  }
+  return sync_result(*copy, context, "Fetched from " + *remote + ".");
+}
+
+result<json> pull(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
+  if (!remote) {
+    return remote.failure();
+  }
+  auto branch = args.contains("branch") && !args["branch"].is_null()
+                    ? name_arg(args, "branch", "", &ref_name_problem)
+                    : current_branch(*copy, context);
+  if (!branch) {
+    return branch.failure();
+  }
+  std::vector<std::string> command{"pull", "--no-edit"};
+  // Without a choice of their own, merge as git always did rather than fail on divergence.
+  if (!run_in(*copy, {"config", "--get", "pull.rebase"}, context)) {
+    command.emplace_back("--no-rebase");
+  }
+  command.insert(command.end(), {"--end-of-options", *remote, *branch});
+  auto pulled = run_in(*copy, std::move(command), context, {.timeout = network_time_limit});
+  if (!pulled) {
+    return pulled.failure();
+  }
+  std::string message = "Pulled " + *branch + " from " + *remote + ".";
+  if (pulled->out.find("Already up to date") != std::string::npos) {
+    message = "Already up to date.";
+  }
+  return sync_result(*copy, context, message);
+}
+
+result<json> push(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
+  auto set_upstream = flag_arg(args, "set_upstream");
+  auto force = flag_arg(args, "force");
+  if (!remote || !set_upstream || !force) {
+    return !remote ? remote.failure() : !set_upstream ? set_upstream.failure() : force.failure();
+  }
+  auto branch = args.contains("branch") && !args["branch"].is_null()
+                    ? name_arg(args, "branch", "", &ref_name_problem)
+                    : current_branch(*copy, context);
+  if (!branch) {
+    return branch.failure();
+  }
+  std::vector<std::string> command{"push"};
+  if (*set_upstream) {
+    command.emplace_back("--set-upstream");
+  }
+  if (*force) {
+    // Replaces the remote branch only if it is still where we last saw it.
+    command.emplace_back("--force-with-lease");
+  }
+  command.insert(command.end(),
+                 {"--end-of-options", *remote, "refs/heads/" + *branch + ":refs/heads/" + *branch});
+  auto pushed = run_in(*copy, std::move(command), context, {.timeout = network_time_limit});
+  if (!pushed) {
+    return pushed.failure();
+  }
+  const bool nothing = pushed->err.find("Everything up-to-date") != std::string::npos;
+  return sync_result(
+      *copy, context,
+      nothing ? "Everything up to date." : "Pushed " + *branch + " to " + *remote + ".");
+}
+
+result<json> stash(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto message = text_arg(args, "message", "");
+  if (!message) {
+    return message.failure();
+  }
+  std::vector<std::string> command{"stash", "push", "--include-untracked"};
+  if (!trimmed(*message).empty()) {
+    command.push_back("--message=" + *message);
+  }
+  auto stashed = run_in(*copy, std::move(command), context);
+  if (!stashed) {
+    return stashed.failure();
+  }
+  if (stashed->out.find("No local changes to save") != std::string::npos) {
+    return coded("GIT_NOTHING_TO_STASH", "There are no changes to stash.");
+  }
+  return ok();
+}
+
+result<json> stash_pop(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  if (auto popped = run_in(*copy, {"stash", "pop"}, context); !popped) {
+    return popped.failure();
+  }
+  return ok();
+}
+
+result<json> checkout(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  if (!args.contains("files") || args["files"].is_null()) {
+    auto branch = name_arg(args, "branch", "", &ref_name_problem);
+    if (!branch) {
+      return branch.failure();
+    }
+    if (auto switched = run_in(*copy, {"switch", "--end-of-options", *branch}, context);
+        !switched) {
+      return switched.failure();
+    }
+    return ok();
+  }
+  auto files = files_arg(*copy, args);
+  if (!files) {
+    return files.failure();
+  }
+  if (files->size() != 1) {
+    return bad_argument("Resolve one file at a time.");
+  }
+  auto side = text_arg(args, "side", "");
+  if (!side || (*side != "ours" && *side != "theirs")) {
+    return bad_argument("`side` must be \"ours\" or \"theirs\".");
+  }
+  const auto stage_it = args.find("stage");
+  if (stage_it != args.end() && !(stage_it->is_boolean() && stage_it->get<bool>())) {
+    return bad_argument("A side is taken and staged together; `stage` must be true.");
+  }
+  auto taken = run_in(*copy, with_files({"checkout", "--" + *side}, *files), context);
+  if (!taken) {
+    // The chosen side deleted the file: taking it means removing the file.
+    if (taken.failure().message.find("does not have") == std::string::npos) {
+      return taken.failure();
+    }
+    if (auto removed = run_in(*copy, with_files({"rm", "-q"}, *files), context); !removed) {
+      return removed.failure();
+    }
+    return ok();
+  }
+  if (auto added = run_in(*copy, with_files({"add"}, *files), context); !added) {
+    return added.failure();
+  }
+  return ok();
+}
+
+result<json> create_branch(const json& args, const command_context& context) {
+  auto copy = open_working_copy(args, context);
+  if (!copy) {
+    return copy.failure();
+  }
+  auto name = name_arg(args, "name", "", &ref_name_problem);
+  auto switch_to = flag_arg(args, "checkout");
+  if (!name || !switch_to) {
+    return !name ? name.failure() : switch_to.failure();
+  }
+  std::vector<std::string> command{"branch", "--end-of-options", *name};
+  if (args.contains("from") && !args["from"].is_null()) {
+    auto from = name_arg(args, "from", "", &ref_name_problem);
+    if (!from) {
+      return from.failure();
+    }
+    command.push_back(*from);
+  }
+  if (auto made = run_in(*copy, std::move(command), context); !made) {
+    return made.failure();
+  }
+  if (*switch_to) {
+    if (auto switched = run_in(*copy, {"switch", "--end-of-options", *name}, context); !switched) {
+      return switched.failure();
+    }
+  }
+  return ok();
+}
+
+result<json> clone(const json& args, const command_context& context) {
+  auto url = text_arg(args, "url", "");
+  if (!url) {
+    return url.failure();
+  }
+  if (auto wrong = clone_url_problem(*url)) {
+    return bad_argument("The clone address " + *wrong + ".");
+  }
+  auto destination_text = text_arg(args, "destination", "");
+  if (!destination_text) {
+    return destination_text.failure();
+  }
+  const fs::path destination = fs::path(*destination_text).lexically_normal();
+  std::error_code failed;
+  if (destination_text->empty() || !destination.is_absolute() || !destination.has_filename()) {
+    return bad_argument("The destination must be a full folder path.");
+  }
+  const auto parent = fs::canonical(destination.parent_path(), failed);
+  if (failed || !fs::is_directory(parent, failed)) {
+    return bad_argument("The folder " + destination.parent_path().string() + " does not exist.");
+  }
+  const auto target = parent / destination.filename();
+  if (fs::exists(target, failed) &&
+      (!fs::is_directory(target, failed) || !fs::is_empty(target, failed))) {
+    return coded("GIT_ALREADY_EXISTS", target.string() + " already exists and is not empty.");
+  }
+  std::string last_step;
+  double last_percent = -1;
+  auto report = [&](std::string_view line) {
+    auto step = parse_progress(line);
+    if (!step || !context.progress ||
+        (step->operation == last_step && std::floor(step->percent) == std::floor(last_percent))) {
+      return;
+    }
+    last_step = step->operation;
+    last_percent = step->percent;
+    context.progress({{"operation", step->operation},
+                      {"progress", step->percent},
+                      {"message", without_credentials(step->message)}});
+  };
+  std::vector<std::string> command{"clone", "--progress"};
+  if (url->front() == '/') {
+    // Through the transport, not by hard-linking the source's object files: nothing is shared
+    // with the source afterwards, and the copy reports its progress.
+    command.emplace_back("--no-local");
+  }
+  command.insert(command.end(), {"--", *url, target.string()});
+  if (auto cloned = run_in(parent.string(), std::move(command), context,
+                           {.timeout = clone_time_limit, .on_error_line = report});
+      !cloned) {
+    return cloned.failure();
+  }
+  std::string branch = "main";
+  if (auto head = run_in(target.string(), {"symbolic-ref", "-q", "--short", "HEAD"}, context);
+      head && !trimmed(head->out).empty()) {
+    branch = trimmed(head->out);
+  }
+  return json{
+      {"path", target.string()}, {"full_name", full_name_of(*url)}, {"default_branch", branch}};
+}
+
+}  // namespace vantor::git
