@@ -12,8 +12,7 @@ import { useWorkspaceStore } from '../../../core/workspace';
 export function projectCardKeysOf(event: RealtimeEvent): readonly QueryKey[] {
   switch (event.event) {
     case REALTIME_EVENTS.activityCreated:
-      // Projects themselves announce no event; their creation and changes arrive as activity.
-      return [queryKeys.activities.all, queryKeys.projects.all];
+      return [queryKeys.activities.all];
     case REALTIME_EVENTS.deploymentStarted:
     case REALTIME_EVENTS.deploymentCompleted:
       return [queryKeys.environments.all];
