@@ -117,8 +117,10 @@ describe('client filters', () => {
     const actors = actorsOf(members, [
       event('a', 1, { actor: person('ada', 'Ada Byron') }),
       event('b', 1, { actor: person('bo', 'Bo') }),
+      // A blank name shows, and sorts, as the login.
+      event('c', 1, { actor: person('quietfox', ' ') }),
     ]);
-    expect(actors.map((actor) => actor.name)).toEqual(['Ada Byron', 'Bo', 'Zed']);
+    expect(actors.map((actor) => actor.login)).toEqual(['ada', 'bo', 'quietfox', 'zed']);
   });
 });
 

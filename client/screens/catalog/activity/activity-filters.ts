@@ -1,4 +1,9 @@
-import type { ActivityEvent, OrganizationMember, User } from '../../../core/records';
+import {
+  displayName,
+  type ActivityEvent,
+  type OrganizationMember,
+  type User,
+} from '../../../core/records';
 import { activityKindGroups, type ActivityKindGroup } from '../../../shell/components';
 import { createdTime } from './activity-merge';
 
@@ -82,5 +87,5 @@ export function actorsOf(
   for (const activity of activities) {
     if (activity.actor?.login) byLogin.set(activity.actor.login, activity.actor);
   }
-  return [...byLogin.values()].sort((a, b) => (a.name || a.login).localeCompare(b.name || b.login));
+  return [...byLogin.values()].sort((a, b) => displayName(a).localeCompare(displayName(b)));
 }

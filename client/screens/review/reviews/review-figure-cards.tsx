@@ -30,7 +30,7 @@ export function ReviewFigureCards({ figures }: { figures: readonly ReviewFigure[
                 {figure.label}
               </p>
               <p className="text-xl font-semibold text-fg-strong tabular-nums">{figure.value}</p>
-              <p className="truncate text-sm text-fg-3">{figure.hint}</p>
+              <p className="text-sm text-fg-3">{figure.hint}</p>
             </div>
           </li>
         );
