@@ -8,7 +8,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-  ErrorState,
+  SectionError,
 } from '../../../shell/components';
 
 export interface ConfirmDialogProps {
@@ -48,7 +48,7 @@ export function ConfirmDialog({
         {(body || error != null) && (
           <DialogBody className="flex flex-col gap-3">
             {body}
-            {error != null && <ErrorState compact title="That did not work" error={error} />}
+            {error != null && <SectionError compact title="That did not work" error={error} />}
           </DialogBody>
         )}
         <DialogFooter>

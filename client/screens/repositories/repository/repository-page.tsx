@@ -13,7 +13,7 @@ import {
   Button,
   cx,
   EmptyState,
-  ErrorState,
+  SectionError,
   focusRing,
   Tabs,
   TabsContent,
@@ -57,7 +57,7 @@ export function RepositoryPage() {
   if (query.isError && !isNotFound(query.error)) {
     return (
       <div className="flex flex-col items-center gap-2 px-2 pt-1">
-        <ErrorState
+        <SectionError
           title="Could not load this repository"
           error={query.error}
           onRetry={() => void query.refetch()}

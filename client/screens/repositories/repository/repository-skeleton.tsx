@@ -1,4 +1,4 @@
-import { LoadingState, Skeleton } from '../../../shell/components';
+import { CardsSkeleton, Skeleton } from '../../../shell/components';
 
 /** The page's shape while the repository loads: the header's lines, then cards. */
 export function RepositorySkeleton() {
@@ -9,7 +9,9 @@ export function RepositorySkeleton() {
         <Skeleton className="w-1/2!" />
         <Skeleton className="h-8! w-28! rounded-md!" />
       </div>
-      <LoadingState variant="cards" count={6} label="Loading the repository" />
+      <div role="status" aria-label="Loading the repository">
+        <CardsSkeleton cards={6} />
+      </div>
     </div>
   );
 }

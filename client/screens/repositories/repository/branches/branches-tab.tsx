@@ -8,8 +8,8 @@ import type { Branch, Commit, Environment, Repository } from '../../../../core/r
 import {
   Button,
   EmptyState,
-  ErrorState,
-  LoadingState,
+  RowsSkeleton,
+  SectionError,
   Panel,
   SearchInput,
   SegmentedControl,
@@ -184,9 +184,12 @@ export function BranchesTab({
       </div>
       <Panel className="flex h-[max(320px,calc(100vh-320px))] flex-col overflow-hidden">
         {branches.isPending ? (
-          <LoadingState rowHeight={36} count={10} label="Loading branches" />
+          <div role="status" aria-label="Loading branches">
+            <RowsSkeleton rows={10} height={36} />
+          </div>
         ) : branches.isError ? (
-          <ErrorState
+          <SectionError
+            className="m-3"
             title="Could not load branches"
             error={branches.error}
             onRetry={() => void branches.refetch()}

@@ -12,7 +12,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-  ErrorState,
+  SectionError,
   Input,
   Label,
   SwitchField,
@@ -151,7 +151,7 @@ function NewBranchForm({
           </LocalSwitch>
         </div>
         {create.isError && (
-          <ErrorState compact title="Could not create the branch" error={create.error} />
+          <SectionError compact title="Could not create the branch" error={create.error} />
         )}
       </DialogBody>
       <DialogFooter>

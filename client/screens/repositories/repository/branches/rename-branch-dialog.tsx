@@ -12,7 +12,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-  ErrorState,
+  SectionError,
   Input,
   Label,
 } from '../../../../shell/components';
@@ -109,7 +109,7 @@ function RenameForm({ repositoryId, name, names, onClose }: RenameBranchDialogPr
           </p>
         </div>
         {rename.isError && (
-          <ErrorState compact title="Could not rename the branch" error={rename.error} />
+          <SectionError compact title="Could not rename the branch" error={rename.error} />
         )}
       </DialogBody>
       <DialogFooter>

@@ -6,8 +6,8 @@ import { useDebouncedValue } from '../../../../core/hooks';
 import type { Commit, Page } from '../../../../core/records';
 import {
   EmptyState,
-  ErrorState,
-  LoadingState,
+  RowsSkeleton,
+  SectionError,
   Panel,
   SearchInput,
   VirtualList,
@@ -49,9 +49,12 @@ export function CommitsTab({
       {expanded && <CommitDetail commit={expanded} />}
       <Panel className="flex h-[max(320px,calc(100vh-320px))] flex-col overflow-hidden">
         {commits.isPending ? (
-          <LoadingState rowHeight={44} count={10} label="Loading commits" />
+          <div role="status" aria-label="Loading commits">
+            <RowsSkeleton rows={10} height={44} />
+          </div>
         ) : commits.isError ? (
-          <ErrorState
+          <SectionError
+            className="m-3"
             title="Could not load commits"
             error={commits.error}
             onRetry={() => void commits.refetch()}

@@ -10,7 +10,7 @@ import {
   buttonVariants,
   cx,
   EmptyState,
-  ErrorState,
+  SectionError,
   focusRing,
   Panel,
   PanelHeader,
@@ -128,7 +128,7 @@ export function EnvironmentsTab({
   }
   if (environments.isError) {
     return (
-      <ErrorState
+      <SectionError
         title="Could not load environments"
         error={environments.error}
         onRetry={() => void environments.refetch()}

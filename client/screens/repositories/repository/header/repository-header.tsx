@@ -10,9 +10,10 @@ import {
   PageHeader,
   ReasonTooltip,
   RelativeTime,
+  VisibilityPill,
 } from '../../../../shell/components';
 import { headerBrowseAddress } from '../repository-rules';
-import { VisibilityPill } from '../visibility-pill';
+
 import { BranchSwitcher } from './branch-switcher';
 import { SyncButton } from './sync-button';
 

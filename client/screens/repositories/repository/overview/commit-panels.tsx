@@ -6,8 +6,8 @@ import { commitSubject, type Commit, type Page } from '../../../../core/records'
 import {
   Avatar,
   DiffStat,
-  ErrorState,
-  LoadingState,
+  RowsSkeleton,
+  SectionError,
   RelativeTime,
 } from '../../../../shell/components';
 import { contributorsOf, newestFirst, shortShaOf } from '../commits/commit-rules';
@@ -26,11 +26,17 @@ function CommitsBody({
   commits: CommitsQuery;
   children: (items: readonly Commit[]) => ReactNode;
 }) {
-  if (commits.isPending) return <LoadingState variant="list" count={4} label="Loading commits" />;
+  if (commits.isPending)
+    return (
+      <div role="status" aria-label="Loading commits">
+        <RowsSkeleton rows={4} height={40} />
+      </div>
+    );
   if (commits.isError) {
     return (
-      <ErrorState
+      <SectionError
         compact
+        className="m-3"
         title="Could not load commits"
         error={commits.error}
         onRetry={() => void commits.refetch()}

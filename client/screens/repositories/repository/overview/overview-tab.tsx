@@ -2,16 +2,18 @@ import type { UseQueryResult } from '@tanstack/react-query';
 import { GitBranch, GitCommitHorizontal, GitPullRequest, Server } from 'lucide-react';
 import { Link } from 'react-router';
 import { formatCount } from '../../../../core/format';
-import type {
-  Branch,
-  Commit,
-  Environment,
-  Page,
-  PullRequest,
-  Repository,
+import {
+  inferLanguage,
+  INFERRED_LANGUAGE_NOTE,
+  type Branch,
+  type Commit,
+  type Environment,
+  type Page,
+  type PullRequest,
+  type Repository,
 } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
-import { CopyButton, cx, focusRing, RelativeTime } from '../../../../shell/components';
+import { CopyButton, cx, focusRing, RelativeTime, Tooltip } from '../../../../shell/components';
 import { FactList } from '../fact-list';
 import { isOpenPullRequest } from '../pull-requests/pull-request-states';
 import { SectionPanel } from '../section-panel';
@@ -92,6 +94,7 @@ function SummaryPanel({
           { label: 'Default branch', value: repository.default_branch, mono: true },
           { label: 'Visibility', value: repository.private ? 'Private' : 'Public' },
           { label: 'Provider', value: repository.provider },
+          { label: 'Language', value: <LanguageValue repository={repository} /> },
           {
             label: 'Clone URL',
             mono: true,
@@ -113,6 +116,23 @@ function SummaryPanel({
         ]}
       />
     </SectionPanel>
+  );
+}
+
+function LanguageValue({ repository }: { repository: Repository }) {
+  const language = inferLanguage(repository);
+  if (!language) return 'Not detected';
+  return (
+    <Tooltip content={`${language.name} · ${INFERRED_LANGUAGE_NOTE}`}>
+      <span className="inline-flex items-center gap-1.5">
+        <span
+          aria-hidden
+          className="size-1.5 rounded-full"
+          style={{ backgroundColor: language.color }}
+        />
+        {language.name}
+      </span>
+    </Tooltip>
   );
 }
 

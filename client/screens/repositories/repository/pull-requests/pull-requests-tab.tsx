@@ -6,8 +6,8 @@ import type { Page, PullRequest } from '../../../../core/records';
 import {
   Button,
   EmptyState,
-  ErrorState,
-  LoadingState,
+  RowsSkeleton,
+  SectionError,
   Panel,
   SegmentedControl,
 } from '../../../../shell/components';
@@ -57,9 +57,12 @@ export function PullRequestsTab({
       </div>
       <Panel className="overflow-hidden">
         {pullRequests.isPending ? (
-          <LoadingState rowHeight={52} count={6} label="Loading pull requests" />
+          <div role="status" aria-label="Loading pull requests">
+            <RowsSkeleton rows={6} height={52} />
+          </div>
         ) : pullRequests.isError ? (
-          <ErrorState
+          <SectionError
+            className="m-3"
             title="Could not load pull requests"
             error={pullRequests.error}
             onRetry={() => void pullRequests.refetch()}

@@ -6,8 +6,8 @@ import type { LocalRepositoryPath } from '../../../../core/stores';
 import {
   Button,
   EmptyState,
-  ErrorState,
-  LoadingState,
+  RowsSkeleton,
+  SectionError,
   Panel,
   Pill,
   ReasonTooltip,
@@ -53,14 +53,16 @@ export function WorkingCopyTab({ repository, localPath, desktop }: WorkingCopyTa
     return (
       <Panel className="overflow-hidden">
         <Skeleton className="h-11! rounded-none!" />
-        <LoadingState rowHeight={30} count={10} label="Reading the working copy" />
+        <div role="status" aria-label="Reading the working copy">
+          <RowsSkeleton rows={10} height={30} />
+        </div>
       </Panel>
     );
   }
   if (status.isError) {
     return (
       <div className="flex flex-col gap-3">
-        <ErrorState
+        <SectionError
           compact
           title="Could not read this working copy"
           error={status.error}
