@@ -111,8 +111,8 @@ describe('client filters', () => {
 
   it('offers members and actors once per login, the activity copy winning, by name', () => {
     const members: OrganizationMember[] = [
-      { user: person('zed', 'Zed'), role: 'member', created_at: baseUser.created_at },
-      { user: person('ada', 'Ada (old name)'), role: 'member', created_at: baseUser.created_at },
+      { user: person('zed', 'Zed'), role: 'developer', created_at: baseUser.created_at },
+      { user: person('ada', 'Ada (old name)'), role: 'developer', created_at: baseUser.created_at },
     ];
     const actors = actorsOf(members, [
       event('a', 1, { actor: person('ada', 'Ada Byron') }),
