@@ -457,10 +457,13 @@ TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
 
   EXPECT_EQ(code_of(clone({{"url", remote}, {"destination", destination}}, {})),
             "GIT_ALREADY_EXISTS");
+  const auto by_url = must(clone(
+      {{"url", "file://" + remote}, {"destination", (root_.path() / "by-url").string()}}, {}));
+  EXPECT_TRUE(fs::exists(fs::path(by_url["path"].get<std::string>()) / "f4.txt"));
   const std::pair<json, json> bad[] = {
       {"ext::sh -c touch% /tmp/vantor-pwned", (root_.path() / "x").string()},
       {"--upload-pack=touch /tmp/vantor-pwned", (root_.path() / "x").string()},
-      {"file://" + remote, (root_.path() / "x").string()},
+      {"http://127.0.0.1/o/r.git", (root_.path() / "x").string()},
       {remote, "relative/place"},
       {remote, (root_.path() / "no" / "parent").string()},
   };

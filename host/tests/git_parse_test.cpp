@@ -338,14 +338,14 @@ TEST(GitRules, LimitsWhereAClonePullsFrom) {
   for (const auto* good :
        {"https://github.com/owner/repo.git", "ssh://git@example.com:22/owner/repo.git",
         "git://example.com/owner/repo", "git@github.com:owner/repo.git", "/srv/git/repo.git",
-        "https://user:token@example.com/o/r.git"}) {
+        "file:///srv/git/repo.git", "https://user:token@example.com/o/r.git"}) {
     EXPECT_FALSE(clone_url_problem(good)) << good;
   }
   for (const auto* bad :
        {"", "ext::sh -c touch% /tmp/pwned", "-uhelp", "--upload-pack=touch /tmp/x",
-        "http://example.com/o/r.git", "file:///etc", "fd::17", "ssh://-oProxyCommand=x/y",
-        "ssh://user@-oProxyCommand=x/y", "relative/folder", "https://example.com/a b",
-        "https://example.com/\n", "C:\\repo"}) {
+        "http://example.com/o/r.git", "file://host/etc", "file:///", "fd::17",
+        "ssh://-oProxyCommand=x/y", "ssh://user@-oProxyCommand=x/y", "relative/folder",
+        "https://example.com/a b", "https://example.com/\n", "C:\\repo"}) {
     EXPECT_TRUE(clone_url_problem(bad)) << bad;
   }
 }

@@ -125,7 +125,7 @@ std::optional<std::string> clone_url_problem(std::string_view url) {
   if (url.find("::") != std::string_view::npos) {
     return "names a transport helper, which is not allowed";
   }
-  if (url.front() == '/') {
+  if (url.front() == '/' || (url.starts_with("file:///") && url.size() > 8)) {
     return std::nullopt;
   }
   static const std::regex remote_url(R"(^(https|ssh|git)://[A-Za-z0-9._~%!$&'()*+,;=:@\[\]-]+/.+$)",
@@ -146,7 +146,10 @@ std::optional<std::string> clone_url_problem(std::string_view url) {
   if (text.find("://") == std::string::npos && std::regex_match(text, scp_like)) {
     return std::nullopt;
   }
-  return "must be an https, ssh or git address, or an absolute folder";
+  if (url.starts_with("http://")) {
+    return "uses plain http, which would send credentials unencrypted; use https";
+  }
+  return "must be an https, ssh or git address, or a folder on this machine";
 }
 
 std::string full_name_of(std::string_view url) {

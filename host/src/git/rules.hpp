@@ -21,8 +21,9 @@ std::optional<std::string> sha_problem(std::string_view sha);
 // A path relative to the working copy's top folder that stays inside it and out of ".git".
 std::optional<std::string> relative_path_problem(std::string_view path);
 
-// Where a clone may come from: https, ssh, git, a user@host:path address, or an absolute
-// folder on this machine. Plain http, file URLs and transport helpers ("ext::") are refused.
+// Where a clone may come from: https, ssh, git, a user@host:path address, or a folder on this
+// machine (an absolute path or a file:/// URL). Plain http and transport helpers ("ext::") are
+// refused.
 std::optional<std::string> clone_url_problem(std::string_view url);
 
 // "owner/name" of a clone address, or empty when it has fewer than two path parts.
