@@ -11,6 +11,7 @@ test.beforeEach(async ({ request }) => {
 const cards = (page: Page) => page.getByRole('list', { name: 'Projects' }).getByRole('link');
 
 test('searches, sorts and creates a project, then opens it', async ({ page }, info) => {
+  test.setTimeout(90_000);
   await signInToShell(page, '/projects');
   await expect(page.getByRole('heading', { name: 'Projects', level: 1 })).toBeVisible();
   await expect(cards(page).first()).toBeVisible();

@@ -1,4 +1,4 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
+import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
 import { useMemo } from 'react';
 import {
   lacksOperation,
@@ -35,7 +35,12 @@ export const issuesQuery = (params: IssueParams) =>
 /** The loaded issues with the changes kept on this machine applied. */
 export function useIssues(state: IssueState | 'all', search: string) {
   const ready = useSessionReady();
-  const query = useQuery({ ...issuesQuery(issueListParams(state, search)), enabled: ready });
+  // Another state or search keeps the last list on screen until its own answer arrives.
+  const query = useQuery({
+    ...issuesQuery(issueListParams(state, search)),
+    enabled: ready,
+    placeholderData: keepPreviousData,
+  });
   const overrides = useIssueLocal((local) => local.overrides);
   const page = query.data;
   const data = useMemo(
