@@ -268,6 +268,13 @@ TEST_F(GitCommands, DiffsOneFileInEachPlaceAndOneCommitWhole) {
   EXPECT_EQ(untracked["status"], "added");
   EXPECT_EQ(untracked["path"], "fresh.txt");
   EXPECT_EQ(untracked["additions"], 2);
+  const auto outside = root_.path() / "outside.txt";
+  write_text(outside, "private\n");
+  fs::create_symlink(outside, fs::path(work_) / "link");
+  const auto link = must(file_diff(args({{"file", "link"}}), {}));
+  ASSERT_EQ(link["hunks"].size(), 1u);
+  EXPECT_EQ(link["hunks"][0]["lines"][0]["content"], outside.string());
+  fs::remove(fs::path(work_) / "link");
 
   sh(work_, {"add", "-A"});
   sh(work_, {"commit", "-q", "-m", "second"});

@@ -455,8 +455,10 @@ result<json> file_diff(const json& args, const command_context& context) {
       return tracked.failure();
     }
     std::error_code ignored;
-    if (tracked->out.empty() && fs::is_regular_file(fs::path(copy->top) / *file, ignored)) {
-      // Not in the index: the whole file is new.
+    const auto kind = fs::symlink_status(fs::path(copy->top) / *file, ignored).type();
+    if (tracked->out.empty() &&
+        (kind == fs::file_type::regular || kind == fs::file_type::symlink)) {
+      // Not in the index: the whole file is new. A link shows where it points, never what.
       command = {"diff", "--no-index"};
       command.insert(command.end(), plain.begin(), plain.end());
       command.insert(command.end(), {"--", "/dev/null", *file});
