@@ -265,6 +265,17 @@ describe('RepositoryPage', () => {
     });
   });
 
+  it('opens the clone dialog with the repository’s address in a browser', async () => {
+    const user = userEvent.setup();
+    stubRepository();
+    renderPage();
+    await user.click(await screen.findByRole('button', { name: 'Clone' }));
+    const dialog = screen.getByRole('dialog', { name: 'Clone repository' });
+    expect(within(dialog).getByLabelText(/Repository URL/)).toHaveValue(
+      'https://github.com/brindlecove/orbisco.git',
+    );
+  });
+
   describe('in the desktop app', () => {
     let host: ReturnType<typeof installFakeGitHost>;
     afterEach(() => host.remove());
@@ -335,6 +346,27 @@ describe('RepositoryPage', () => {
       });
       if (closes) await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());
       else expect(screen.getByRole('dialog', { name: 'Publish feature/x?' })).toBeInTheDocument();
+    });
+
+    it('fetches a cloned repository from the header and offers no second clone', async () => {
+      const user = userEvent.setup();
+      host = installFakeGitHost({
+        git_status: () => ({ repository_path: '/src/orbisco', branch: 'main' }),
+        git_fetch: () => ({ ahead: 0, behind: 4, message: '' }),
+      });
+      stubRepository({ record: repository({ local_path: '/src/orbisco' }) });
+      renderPage();
+
+      expect(await screen.findByRole('button', { name: 'Clone' })).toBeDisabled();
+      expect(screen.getByLabelText('Already cloned to /src/orbisco')).toBeInTheDocument();
+      await user.click(screen.getByRole('button', { name: 'Sync' }));
+      expect(
+        await within(toasts()).findByText('Fetched orbisco — 4 behind · 0 ahead'),
+      ).toBeInTheDocument();
+      expect(host.gitCalls().find(([command]) => command === 'git_fetch')?.[1]).toEqual({
+        path: '/src/orbisco',
+        remote: 'origin',
+      });
     });
 
     it('marks the checked-out branch and checks out another one', async () => {
