@@ -1,6 +1,6 @@
 import { Construction } from 'lucide-react';
 import { useEffect, useRef, type ComponentType } from 'react';
-import { NavLink, useParams } from 'react-router';
+import { Link, useParams } from 'react-router';
 import { routes } from '../../core/routes';
 import { cx, EmptyState, focusRing } from '../../shell/components';
 import { AboutSection } from './about/about-section';
@@ -52,7 +52,7 @@ function SectionNav({ current }: { current: SettingsSectionId }) {
             {group}
           </h2>
           {SETTINGS_SECTIONS.filter((section) => section.group === group).map((section) => (
-            <NavLink
+            <Link
               key={section.id}
               to={routes.settings(section.id)}
               aria-current={section.id === current ? 'page' : undefined}
@@ -65,7 +65,7 @@ function SectionNav({ current }: { current: SettingsSectionId }) {
               )}
             >
               {section.label}
-            </NavLink>
+            </Link>
           ))}
         </div>
       ))}

@@ -96,9 +96,9 @@ function InviteForm({
           />
         </SettingsField>
         <div className="flex flex-col gap-1.5">
-          <Label id="invite-role-label">Role</Label>
+          <Label htmlFor="invite-role">Role</Label>
           <Select value={role} onValueChange={(value) => setRole(value as Role)}>
-            <SelectTrigger aria-label="Invitation role">
+            <SelectTrigger id="invite-role" aria-label="Invitation role">
               <SelectValue />
             </SelectTrigger>
             <SelectContent>
