@@ -3,6 +3,8 @@ import { useId, useState } from 'react';
 import { Button, cx } from '../../../shell/components';
 import { IssueMarkdown } from '../../../shell/components/markdown';
 
+const headingClass = 'text-xs font-semibold tracking-wide text-fg-3 uppercase';
+
 export interface MarkdownEditorProps {
   label: string;
   value: string;
@@ -27,12 +29,16 @@ export function MarkdownEditor({
   return (
     <div className="flex flex-col gap-1.5">
       <div className="flex items-center justify-between gap-2">
-        <label
-          htmlFor={fieldId}
-          className="text-xs font-semibold tracking-wide text-fg-3 uppercase"
-        >
-          {label}
-        </label>
+        {/* The preview has no field to name, so the heading names its box instead. */}
+        {mode === 'write' ? (
+          <label htmlFor={fieldId} className={headingClass}>
+            {label}
+          </label>
+        ) : (
+          <span id={`${fieldId}-heading`} className={headingClass}>
+            {label}
+          </span>
+        )}
         <div role="group" aria-label={`${label} editor mode`} className="flex gap-0.5">
           <Button
             size="sm"
@@ -68,7 +74,8 @@ export function MarkdownEditor({
         />
       ) : (
         <div
-          id={fieldId}
+          role="region"
+          aria-labelledby={`${fieldId}-heading`}
           className="rounded-md border border-line bg-surface px-2.5 py-2"
           style={{ minHeight: rows * 18 }}
         >
