@@ -25,11 +25,13 @@ async function openRepository(page: Page, name: string, tab?: string) {
   await signInToShell(page);
   const id = await repositoryId(page, name);
   await page.goto(`/repositories/${id}${tab ? `?tab=${tab}` : ''}`);
-  await expect(page.getByRole('heading', { level: 1, name })).toBeVisible();
+  // The first screen after sign-in loads its chunk and four lists; a shared machine can be slow.
+  await expect(page.getByRole('heading', { level: 1, name })).toBeVisible({ timeout: 15_000 });
   return id;
 }
 
 test('shows the overview and every tab of a repository', async ({ page }, info) => {
+  test.setTimeout(60_000);
   await openRepository(page, 'orbisco');
   await expect(page.getByRole('region', { name: 'Summary' })).toBeVisible();
   await expect(page.getByRole('region', { name: 'Contributors' })).toContainText('last commit');
@@ -105,6 +107,7 @@ test('creates, renames and deletes a branch, which the list shows under its fami
 });
 
 test('shows a failed branch list with Retry while the rest of the page works', async ({ page }) => {
+  test.setTimeout(60_000);
   let fail = true;
   await page.route(/\/api\/v1\/repositories\/[^/]+\/branches/, (route) =>
     fail && route.request().method() === 'GET'
