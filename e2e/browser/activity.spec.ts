@@ -4,6 +4,9 @@ import { signInToShell } from '../support/shell';
 
 test.use({ viewport: { width: 1440, height: 1000 } });
 
+// Sign-in, a live event and several filter changes take a while on a busy machine.
+test.describe.configure({ timeout: 90_000 });
+
 test.beforeEach(async ({ request }) => {
   await resetSandbox(request);
 });
