@@ -26,7 +26,7 @@ test('filters issues, closes one, sets its milestone and comments on it', async 
   test.setTimeout(90_000);
   await signInToShell(page, '/issues');
   await expect(page.getByRole('heading', { name: 'Issues', level: 1 })).toBeVisible();
-  await expect(rows(page).first()).toBeVisible();
+  await expect(rows(page).first()).toBeVisible({ timeout: 15_000 });
   await expect(page.getByText(/^\d+ issues? shown · \d+ open$/)).toBeVisible();
   const clear = page.getByRole('button', { name: 'Clear', exact: true });
   await expect(clear).toBeHidden();
@@ -74,7 +74,7 @@ test('files an issue, and keeps a comment here when the server has no comment en
 }, info) => {
   test.setTimeout(90_000);
   await signInToShell(page, '/issues');
-  await expect(rows(page).first()).toBeVisible();
+  await expect(rows(page).first()).toBeVisible({ timeout: 15_000 });
 
   await page.getByRole('button', { name: 'New issue' }).first().click();
   const dialog = page.getByRole('dialog', { name: 'New issue' });
@@ -94,7 +94,10 @@ test('files an issue, and keeps a comment here when the server has no comment en
   );
   await page.screenshot({ path: info.outputPath('new-issue.png') });
   await dialog.getByRole('button', { name: 'Create issue' }).click();
-  await expect(toast(page, 'Export drops the last row')).toBeVisible();
+  // The create answer can be slow on a busy machine; the toast names the new number.
+  const messages = page.getByRole('region', { name: /^Messages/ });
+  await expect(messages.getByText(/^Issue #\d+ created$/)).toBeVisible({ timeout: 15_000 });
+  await expect(messages.getByText('Export drops the last row', { exact: true })).toBeVisible();
   await expect(dialog).toBeHidden();
   const panel = page.getByRole('region', { name: /^Issue #\d+$/ });
   await expect(panel.getByRole('heading', { name: /Export drops the last row/ })).toBeVisible();
