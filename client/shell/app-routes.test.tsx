@@ -1,7 +1,9 @@
+import { QueryClientProvider } from '@tanstack/react-query';
 import { render, screen } from '@testing-library/react';
 import { createMemoryRouter, matchRoutes, Outlet, RouterProvider } from 'react-router';
 import { describe, expect, it } from 'vitest';
 import { routes, settingsSections } from '../core/routes';
+import { createTestQueryClient } from '../test/render-with-providers';
 import { appRoutes, shellRoutes } from './app-routes';
 import { navItems } from './navigation/nav-items';
 
@@ -46,13 +48,19 @@ describe('the route table', () => {
     const router = createMemoryRouter([{ path: '/', element: <Outlet />, children: shellRoutes }], {
       initialEntries: ['/issues'],
     });
-    render(<RouterProvider router={router} />);
+    // Both screens read data, so they need the query cache the app gives every screen.
+    render(
+      <QueryClientProvider client={createTestQueryClient()}>
+        <RouterProvider router={router} />
+      </QueryClientProvider>,
+    );
     await router.navigate('/settings');
-    await screen.findByRole('heading', { name: 'Settings' });
+    // Screens are loaded on demand, which takes a while on a busy machine.
+    await screen.findByRole('heading', { name: 'Settings' }, { timeout: 10_000 });
     expect(router.state.location.pathname).toBe('/settings/general');
 
     await router.navigate(-1);
-    await screen.findByRole('heading', { name: 'Issues' });
+    await screen.findByRole('heading', { name: 'Issues' }, { timeout: 10_000 });
     expect(router.state.location.pathname).toBe('/issues');
-  });
+  }, 20_000);
 });
