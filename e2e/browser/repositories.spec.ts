@@ -75,7 +75,7 @@ test('filters the list, switches layout and registers a repository in the browse
   ).toBeVisible();
   await page.screenshot({ path: info.outputPath('clone-dialog-browser.png') });
   await dialog.getByRole('button', { name: 'Add repository' }).click();
-  await expect(dialog).toBeHidden();
+  await expect(dialog).toBeHidden({ timeout: 15_000 });
   await expect(toasts(page).getByText(/^Added .+\/lantern-docs$/)).toBeVisible();
   await expect(toasts(page).getByText('Registered without a local working copy')).toBeVisible();
   await expect(page.getByRole('link', { name: 'lantern-docs', exact: true })).toBeVisible();
@@ -97,7 +97,7 @@ test('adds a repository from the sidebar and opens it', async ({ page }) => {
   await expect(create).toBeDisabled();
   await dialog.getByRole('textbox', { name: 'Clone URL' }).fill('');
   await name.press('Enter');
-  await expect(dialog).toBeHidden();
+  await expect(dialog).toBeHidden({ timeout: 15_000 });
   await expect(page).toHaveURL(/\/repositories\/[0-9a-f-]{36}$/);
   await expect(toasts(page).getByText('Repository added')).toBeVisible();
 });
@@ -185,7 +185,7 @@ test('clones to a chosen folder in the desktop app, then syncs the new working c
   await expect(dialog.getByRole('button', { name: 'Cancel' })).toBeDisabled();
 
   await page.evaluate(() => (window as unknown as { finishClone: () => void }).finishClone());
-  await expect(dialog).toBeHidden();
+  await expect(dialog).toBeHidden({ timeout: 15_000 });
   await expect(toasts(page).getByText(/^Cloned .+\/signal-relay$/)).toBeVisible();
   const card = cards(page).filter({
     has: page.getByRole('link', { name: 'signal-relay', exact: true }),

@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Repository } from '../../../core/records';
 import { authStore } from '../../../core/session';
 import { localPathStore } from '../../../core/stores';
 import { ToastProvider, useToasts } from '../../../core/toast';
@@ -45,17 +46,24 @@ function setUp({
   register = () => created,
   git,
   folder = '/home/mara/src',
+  repository = null,
 }: {
   register?: () => StubAnswer;
   git?: Record<string, FakeCommand>;
   folder?: string;
+  repository?: Repository | null;
 } = {}) {
   const seen = stubApi({ 'GET /projects': () => projects, 'POST /repositories': register });
   const host = git ? installFakeGitHost({ 'plugin:dialog|open': () => folder, ...git }) : undefined;
   const onOpenChange = vi.fn();
   renderWithProviders(
     <ToastProvider>
-      <CloneRepositoryDialog open onOpenChange={onOpenChange} defaultUrl={`  ${URL} `} />
+      <CloneRepositoryDialog
+        open
+        onOpenChange={onOpenChange}
+        defaultUrl={`  ${URL} `}
+        repository={repository}
+      />
       <ToastTitles />
     </ToastProvider>,
   );
@@ -156,6 +164,19 @@ describe('CloneRepositoryDialog', { timeout: 30_000 }, () => {
     expect(localPathStore.get('r9')).toBe(recorded);
     expect(registrations(seen)).toHaveLength(1);
     expect(screen.getByText(/Cloned brindlecove-org\/signal-relay/)).toHaveTextContent(recorded);
+  });
+
+  it('links the clone of a listed repository to it instead of registering it again', async () => {
+    const listed = { id: 'r3', full_name: 'brindlecove-org/signal-relay' } as Repository;
+    const { seen, host, onOpenChange } = setUp({
+      repository: listed,
+      git: { git_clone: () => ({ path: '/home/mara/src/signal-relay' }) },
+    });
+    remove = host?.remove;
+    await chooseFolderAndClone();
+    await waitFor(() => expect(onOpenChange).toHaveBeenCalledWith(false));
+    expect(registrations(seen)).toEqual([]);
+    expect(localPathStore.get('r3')).toBe('/home/mara/src/signal-relay');
   });
 
   it('shows the latest progress while cloning and stops listening when it ends', async () => {

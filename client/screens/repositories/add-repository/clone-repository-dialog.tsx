@@ -9,7 +9,7 @@ import {
   useGitProgress,
   validateCloneUrl,
 } from '../../../core/git';
-import type { Uuid } from '../../../core/records';
+import type { Repository, Uuid } from '../../../core/records';
 import { localPathStore } from '../../../core/stores';
 import { useToast } from '../../../core/toast';
 import { useWorkspaceStore } from '../../../core/workspace';
@@ -43,6 +43,11 @@ export interface CloneRepositoryDialogProps {
   onOpenChange: (open: boolean) => void;
   defaultUrl?: string;
   defaultProjectId?: Uuid | null;
+  /**
+   * The registered repository being cloned, when the dialog was opened for one: its clone is
+   * linked to it instead of being registered a second time, which the platform would refuse.
+   */
+  repository?: Repository | null;
 }
 
 /** Clones a repository to this machine (in the desktop app) and registers it with a project. */
@@ -51,6 +56,7 @@ export function CloneRepositoryDialog({
   onOpenChange,
   defaultUrl = '',
   defaultProjectId = null,
+  repository = null,
 }: CloneRepositoryDialogProps) {
   return (
     <Dialog open={open} onOpenChange={onOpenChange}>
@@ -59,6 +65,7 @@ export function CloneRepositoryDialog({
         <CloneForm
           defaultUrl={defaultUrl}
           defaultProjectId={defaultProjectId}
+          registered={repository}
           onClose={() => onOpenChange(false)}
         />
       )}
@@ -69,10 +76,12 @@ export function CloneRepositoryDialog({
 function CloneForm({
   defaultUrl,
   defaultProjectId,
+  registered,
   onClose,
 }: {
   defaultUrl: string;
   defaultProjectId: Uuid | null;
+  registered: Repository | null;
   onClose: () => void;
 }) {
   const desktop = isDesktop();
@@ -119,6 +128,12 @@ function CloneForm({
       } catch {
         return; // shown as "Clone failed"; nothing is registered
       }
+    }
+    if (localPath && registered) {
+      localPathStore.set(registered.id, localPath);
+      toast({ title: `Cloned ${registered.full_name}`, description: localPath, tone: 'success' });
+      onClose();
+      return;
     }
     let repository;
     try {

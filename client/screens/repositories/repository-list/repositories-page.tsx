@@ -27,7 +27,8 @@ const ROW_HEIGHT = 56;
 
 interface CloneRequest {
   open: boolean;
-  url: string;
+  /** The listed repository to clone; none for an address the user types. */
+  repository: Repository | null;
 }
 
 /** Every repository of the workspace, and the working copies of them on this machine. */
@@ -36,7 +37,7 @@ export function RepositoriesPage() {
   const search = useDebouncedValue(searchText, SEARCH_SETTLE_MS).trim();
   const [projectFilter, setProjectFilter] = useState<string>(ALL_PROJECTS);
   const [layout, setLayout] = useState<RepositoryLayout>('grid');
-  const [clone, setClone] = useState<CloneRequest>({ open: false, url: '' });
+  const [clone, setClone] = useState<CloneRequest>({ open: false, repository: null });
   const projectId: Uuid | null = projectFilter === ALL_PROJECTS ? null : projectFilter;
 
   const list = useRepositoryList({ projectId, search });
@@ -44,7 +45,7 @@ export function RepositoriesPage() {
   const desktop = isDesktop();
   const currentProjectId = useWorkspaceStore((state) => state.projectId);
 
-  const openClone = (url = '') => setClone({ open: true, url });
+  const openClone = (repository: Repository | null = null) => setClone({ open: true, repository });
   const filtered = search !== '' || projectId !== null;
   const items = list.data?.items ?? [];
 
@@ -59,7 +60,7 @@ export function RepositoriesPage() {
     desktop,
     syncing: syncingId === repository.id,
     onSync: sync,
-    onClone: (chosen: Repository) => openClone(chosen.clone_url),
+    onClone: openClone,
   });
 
   let content;
@@ -160,8 +161,9 @@ export function RepositoriesPage() {
       <CloneRepositoryDialog
         open={clone.open}
         onOpenChange={(open) => setClone((current) => ({ ...current, open }))}
-        defaultUrl={clone.url}
-        defaultProjectId={projectId}
+        defaultUrl={clone.repository?.clone_url}
+        defaultProjectId={clone.repository?.project_id ?? projectId}
+        repository={clone.repository}
       />
     </div>
   );

@@ -4,13 +4,13 @@ import { formatCount } from '../../../core/format';
 import { inferLanguage, INFERRED_LANGUAGE_NOTE, type Repository } from '../../../core/records';
 import { Tooltip } from '../../../shell/components';
 
-function Fact({ tip, children }: { tip: string; children: ReactNode }) {
+// The facts are no tab stops (a list of cards would have dozens); the tooltip shows on hover
+// and assistive technology reads the same words before the value.
+function Fact({ tip, label, children }: { tip: string; label: string; children: ReactNode }) {
   return (
     <Tooltip content={tip}>
-      <span
-        tabIndex={0}
-        className="inline-flex min-w-0 items-center gap-1 rounded-sm outline-none focus-visible:ring-2 focus-visible:ring-accent [&_svg]:size-3.5 [&_svg]:shrink-0"
-      >
+      <span className="inline-flex min-w-0 items-center gap-1 [&_svg]:size-3.5 [&_svg]:shrink-0">
+        <span className="sr-only">{label}: </span>
         {children}
       </span>
     </Tooltip>
@@ -22,20 +22,20 @@ export function RepositoryMeta({ repository }: { repository: Repository }) {
   const language = inferLanguage(repository);
   return (
     <div className="flex min-w-0 flex-wrap items-center gap-x-3.5 gap-y-1 text-sm text-fg-3">
-      <Fact tip="Default branch">
+      <Fact tip="Default branch" label="Default branch">
         <GitBranch aria-hidden />
         <span className="truncate font-mono text-xs">{repository.default_branch}</span>
       </Fact>
-      <Fact tip="Open pull requests">
+      <Fact tip="Open pull requests" label="Open pull requests">
         <GitPullRequest aria-hidden />
         <span className="tabular-nums">{formatCount(repository.open_pr_count)}</span>
       </Fact>
-      <Fact tip="Stars">
+      <Fact tip="Stars" label="Stars">
         <Star aria-hidden />
         <span className="tabular-nums">{formatCount(repository.stars)}</span>
       </Fact>
       {language && (
-        <Fact tip={`${language.name} · ${INFERRED_LANGUAGE_NOTE}`}>
+        <Fact tip={`${language.name} · ${INFERRED_LANGUAGE_NOTE}`} label="Inferred language">
           <span
             aria-hidden
             className="size-1.5 shrink-0 rounded-full"

@@ -7,6 +7,9 @@ export function useRegisterRepository() {
   const queryClient = useQueryClient();
   return useMutation({
     mutationFn: (repository: NewRepository) => createRepository(repository),
-    onSuccess: () => queryClient.invalidateQueries({ queryKey: queryKeys.repositories.all }),
+    // Not awaited: the dialog closes at once and the lists refresh behind it.
+    onSuccess: () => {
+      void queryClient.invalidateQueries({ queryKey: queryKeys.repositories.all });
+    },
   });
 }
