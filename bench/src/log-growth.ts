@@ -7,6 +7,7 @@ import type { Platform } from '../../sandbox/src/domain/platform';
 import { ApiFailure } from '../../sandbox/src/http/api-failure';
 import type { Account } from '../../sandbox/src/settings';
 import { sampleTreeMemory, type TreeMemory } from './memory';
+import { treeMemory } from './processes';
 import { readLogState, showLog, type LogState } from './page-scripts';
 import { signInAndOpen, type Engine, type LaunchedWindow } from './page-window';
 import { round } from './stats';
@@ -32,6 +33,13 @@ export interface EngineLogGrowth {
   linesAfter: number;
   /** Requests for the run's log between the two samples: each answers the whole log. */
   logFetches: number;
+  /**
+   * The tree's PSS at each check: a collected heap settles within minutes and then swings around
+   * a level, while a leak keeps climbing to the end.
+   */
+  timeline: { atSecond: number; totalKiB: number }[];
+  /** Growth in percent from the check halfway through to the second sample. */
+  secondHalfGrowthPercent: number;
   /** The log still followed and streamed at every check and at the end. */
   followedThroughout: boolean;
   /** The checks at which it did not, with what the page said. */
@@ -92,7 +100,7 @@ function countLogFetches(server: Server, runId: string): () => number {
   };
 }
 
-const growth = (first: TreeMemory, after: TreeMemory) =>
+const growth = (first: { totalKiB: number }, after: { totalKiB: number }) =>
   round(((after.totalKiB - first.totalKiB) / first.totalKiB) * 100, 1);
 
 async function measureOne(
@@ -123,7 +131,12 @@ async function measureOne(
       const begun = Date.now();
       const end = begun + LOG_GROWTH_MINUTES * 60_000;
       const lapses: Lapse[] = [];
+      const timeline: EngineLogGrowth['timeline'] = [];
       const check = async () => {
+        timeline.push({
+          atSecond: Math.round((Date.now() - begun) / 1_000),
+          totalKiB: treeMemory(window.process.pid).reduce((sum, p) => sum + p.pssKiB, 0),
+        });
         const state = await read();
         if (state.path !== path || !state.streaming || !state.following) {
           const { streaming, following } = state;
@@ -139,6 +152,8 @@ async function measureOne(
       const closing = await check();
       const fetched = logFetches();
       const after = await sampleTreeMemory(window.process.pid);
+      const halfway =
+        timeline.find((point) => point.atSecond >= (LOG_GROWTH_MINUTES * 60) / 2) ?? first;
       return {
         first,
         after,
@@ -146,6 +161,8 @@ async function measureOne(
         linesAtFirst: opened.linesShown ?? 0,
         linesAfter: closing.linesShown ?? 0,
         logFetches: fetched,
+        timeline,
+        secondHalfGrowthPercent: growth(halfway, after),
         followedThroughout: lapses.length === 0,
         lapses,
       };

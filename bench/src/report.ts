@@ -163,7 +163,7 @@ function lapseText(lapses: LogGrowthResult['app']['lapses']): string {
 
 function logGrowthLines(r: LogGrowthResult): string[] {
   const one = (name: string, e: LogGrowthResult['app']) =>
-    `  ${name} ${MiB(e.first.totalKiB)} to ${MiB(e.after.totalKiB)}: ${e.growthPercent >= 0 ? '+' : ''}${e.growthPercent}% over ${e.linesAtFirst} to ${e.linesAfter} lines, ${e.logFetches} fetches of the log${lapseText(e.lapses)}`;
+    `  ${name} ${MiB(e.first.totalKiB)} to ${MiB(e.after.totalKiB)}: ${e.growthPercent >= 0 ? '+' : ''}${e.growthPercent}% over ${e.linesAtFirst} to ${e.linesAfter} lines, ${e.logFetches} fetches of the log, ${e.secondHalfGrowthPercent >= 0 ? '+' : ''}${e.secondHalfGrowthPercent}% in the second half${lapseText(e.lapses)}`;
   return [
     `Memory growth over ${r.minutes} minutes of a live log (PSS of the whole process tree, a running deployment's page):`,
     one('app', r.app),
