@@ -42,19 +42,34 @@ test('shows the feed by day, takes a live event and filters by kind', async ({
 });
 
 test('says the feed could not load and loads it on Retry', async ({ page }) => {
-  await page.route('**/api/v1/activities?*', (route) =>
-    route.fulfill({
+  await signInToShell(page, '/');
+  let failing = true;
+  let asked = 0;
+  await page.route('**/api/v1/activities?*', async (route) => {
+    asked += 1;
+    if (!failing) return route.continue();
+    return route.fulfill({
       status: 500,
       contentType: 'application/json',
       body: JSON.stringify({ error: { code: 'INTERNAL_ERROR', message: 'The feed broke.' } }),
-    }),
-  );
-  await signInToShell(page, '/activity');
+    });
+  });
+  await page
+    .getByRole('navigation', { name: 'Sections' })
+    .getByRole('link', { name: 'Activity' })
+    .click();
   const alert = page
     .getByRole('alert')
     .filter({ hasText: 'The activity feed could not be loaded' });
   await expect(alert).toContainText('The feed broke.');
-  await page.unroute('**/api/v1/activities?*');
+
+  // A retry that fails again keeps the failure on screen.
+  const before = asked;
+  await alert.getByRole('button', { name: 'Retry' }).click();
+  await expect.poll(() => asked).toBeGreaterThan(before);
+  await expect(alert).toContainText('The feed broke.');
+
+  failing = false;
   await alert.getByRole('button', { name: 'Retry' }).click();
   await expect(page.getByRole('list', { name: 'Activity feed' })).toBeVisible();
 });
