@@ -317,10 +317,10 @@ TEST(GitRules, AcceptsPlainRemoteNamesAndFullCommitIds) {
   for (const auto* good : {"abcd", "0123456789abcdef0123456789abcdef01234567", "ABCDEF12"}) {
     EXPECT_FALSE(sha_problem(good)) << good;
   }
-  for (const auto* bad :
-       {"", "abc", "HEAD", "main", "--all", "abcg", std::string(65, 'a').c_str()}) {
+  for (const auto* bad : {"", "abc", "HEAD", "main", "--all", "abcg"}) {
     EXPECT_TRUE(sha_problem(bad)) << bad;
   }
+  EXPECT_TRUE(sha_problem(std::string(65, 'a')));
 }
 
 TEST(GitRules, KeepsFilesInsideTheWorkingCopyAndOutOfItsGitFolder) {
