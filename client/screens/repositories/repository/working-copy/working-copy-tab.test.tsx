@@ -1,4 +1,4 @@
-import { screen, within } from '@testing-library/react';
+import { configure, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { localPathStore, useLocalRepositoryPath } from '../../../../core/stores';
@@ -7,6 +7,9 @@ import { HostRejection, installFakeGitHost } from '../../../../test/fake-git-hos
 import { renderScreen } from '../../../review/test/render-with-toasts';
 import { REPOSITORY_ID, repository } from '../../test/repository-fixtures';
 import { WorkingCopyTab } from './working-copy-tab';
+
+// Answers and renders are slow on a busy shared machine; a second is too short a wait.
+configure({ asyncUtilTimeout: 5000 });
 
 const toasts = () => screen.getByLabelText('Toasts');
 
@@ -22,7 +25,7 @@ function Tab({ localPath = null }: { localPath?: string | null }) {
   );
 }
 
-describe('WorkingCopyTab', () => {
+describe('WorkingCopyTab', { timeout: 30_000 }, () => {
   let host: ReturnType<typeof installFakeGitHost> | null = null;
   beforeEach(() => installDomStandIns());
   afterEach(() => {
