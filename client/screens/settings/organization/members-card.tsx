@@ -1,7 +1,7 @@
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { UserMinus, UserPlus, Users } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { formatRelativeTime } from '../../../core/format';
+import { countLabel, formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
 import { displayName, type Organization, type OrganizationMember } from '../../../core/records';
 import { Role } from '../../../core/vocabulary';
@@ -122,7 +122,9 @@ export function MembersCard({
     <SettingsCard
       title="Members"
       description={
-        members ? `${members.length} people can access this organization.` : 'Loading members…'
+        members
+          ? `${countLabel(members.length, 'person', 'people')} can access this organization.`
+          : 'Loading members…'
       }
       flush
       actions={

@@ -108,6 +108,7 @@ describe('OrganizationSection', { timeout: 20_000 }, () => {
     const seen = stub(() => page([member(me, 'owner')]));
     renderScreen(<OrganizationSection />);
     await within(await membersCardWhenReady()).findByText('Mara Quill');
+    expect(membersCard()).toHaveTextContent('1 person can access this organization.');
     await user.type(screen.getByRole('textbox', { name: 'Search members' }), 'ad');
     await waitFor(() =>
       expect(seen.map((request) => request.path)).toContain(
