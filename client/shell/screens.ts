@@ -18,7 +18,7 @@ export const ProjectsPage = screen(
 );
 export const ProjectPage = screen(
   () => import('../screens/catalog/project/project-page'),
-  (module) => module.ProjectPage,
+  (module) => module.ProjectDetailPage,
 );
 export const RepositoryListPage = screen(
   () => import('../screens/repositories/repository-list/repositories-page'),

@@ -1,16 +1,146 @@
-import { Construction } from 'lucide-react';
-import { EmptyState, PageHeader } from '../../../shell/components';
+import { FolderGit2, Plus, Server, Settings, Users } from 'lucide-react';
+import { useState } from 'react';
+import { useParams, useSearchParams } from 'react-router';
+import { ApiError } from '../../../core/api';
+import { countLabel, formatCount, formatDate } from '../../../core/format';
+import { useProjectDetail } from '../../../core/projects';
+import { routes } from '../../../core/routes';
+import { useWorkspaceStore } from '../../../core/workspace';
+import {
+  Button,
+  EmptyState,
+  ErrorState,
+  PageHeader,
+  Tabs,
+  TabsContent,
+  TabsList,
+  TabsTrigger,
+} from '../../../shell/components';
+import { ButtonLink } from '../../review/dashboard/panel-link';
+import { NewRepositoryDialog } from '../../repositories/add-repository/new-repository-dialog';
+import { useProjectsLive } from '../projects/use-projects-live';
+import { EnvironmentsTab } from './environments-tab';
+import { MembersTab } from './members-tab';
+import { OverviewTab } from './overview-tab';
+import { DEFAULT_PROJECT_TAB, readProjectTab } from './project-tabs';
+import { ProjectSkeleton } from './project-skeleton';
+import { RepositoriesTab } from './repositories-tab';
+import { SettingsTab } from './settings-tab';
+import { useProjectContext } from './use-project-context';
 
-/** Stands in for the project screen until it is built. */
-export function ProjectPage() {
-  return (
-    <div className="flex flex-col gap-4">
-      <PageHeader title="Project" />
+const isNotFound = (error: unknown) => error instanceof ApiError && error.status === 404;
+
+/** One project: overview, repositories, environments, members and settings. */
+export function ProjectDetailPage() {
+  const { projectId = '' } = useParams();
+  const [searchParams, setSearchParams] = useSearchParams();
+  const tab = readProjectTab(searchParams.get('tab'));
+  const selectTab = (next: string) =>
+    setSearchParams(
+      (current) => {
+        const params = new URLSearchParams(current);
+        if (next === DEFAULT_PROJECT_TAB) params.delete('tab');
+        else params.set('tab', next);
+        return params;
+      },
+      { replace: true },
+    );
+
+  const query = useProjectDetail(projectId);
+  const project = query.data;
+  const context = useProjectContext(projectId, project);
+  useProjectsLive();
+  const selectProject = useWorkspaceStore((state) => state.selectProject);
+  const [adding, setAdding] = useState(false);
+  const newRepository = () => {
+    selectProject(projectId);
+    setAdding(true);
+  };
+
+  if (query.isPending) return <ProjectSkeleton />;
+  if ((query.isError && isNotFound(query.error)) || (query.isSuccess && !project)) {
+    return (
       <EmptyState
-        icon={<Construction />}
-        title="Coming soon"
-        description="It will show one project with its repositories, environments and activity."
+        icon={<FolderGit2 />}
+        title="This project does not exist"
+        description="It may have been deleted, or the link points at another organization."
+        action={<ButtonLink to={routes.projects()}>Back to projects</ButtonLink>}
       />
+    );
+  }
+  if (!project) {
+    return (
+      <ErrorState
+        title="This project could not be loaded"
+        error={query.error}
+        onRetry={() => void query.refetch()}
+      />
+    );
+  }
+
+  const repositoryCount = context.repositories.data?.length ?? 0;
+  const environmentCount = context.environments.data?.length ?? 0;
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-3">
+      <PageHeader
+        breadcrumbs={[{ label: 'Projects', route: routes.projects() }, { label: project.name }]}
+        title={project.name}
+        meta={
+          <>
+            <span className="font-mono">{project.slug}</span>
+            <span aria-hidden>·</span>
+            <span>{countLabel(repositoryCount, 'repository', 'repositories')}</span>
+            <span aria-hidden>·</span>
+            <span>{countLabel(environmentCount, 'environment')}</span>
+            <span aria-hidden>·</span>
+            <span>created {formatDate(project.created_at)}</span>
+          </>
+        }
+        actions={
+          <Button variant="primary" leftIcon={<Plus />} onClick={newRepository}>
+            New repository
+          </Button>
+        }
+      />
+      <Tabs value={tab} onValueChange={selectTab} className="flex min-h-0 flex-1 flex-col">
+        <TabsList aria-label="Project sections">
+          <TabsTrigger value="overview">Overview</TabsTrigger>
+          <TabsTrigger
+            value="repositories"
+            icon={<FolderGit2 />}
+            count={formatCount(repositoryCount)}
+          >
+            Repositories
+          </TabsTrigger>
+          <TabsTrigger value="environments" icon={<Server />} count={formatCount(environmentCount)}>
+            Environments
+          </TabsTrigger>
+          <TabsTrigger value="members" icon={<Users />} count={formatCount(context.members.length)}>
+            Members
+          </TabsTrigger>
+          <TabsTrigger value="settings" icon={<Settings />}>
+            Settings
+          </TabsTrigger>
+        </TabsList>
+        <div className="min-h-0 flex-1 overflow-y-auto py-4">
+          <TabsContent value="overview">
+            <OverviewTab project={project} context={context} />
+          </TabsContent>
+          <TabsContent value="repositories">
+            <RepositoriesTab context={context} onNewRepository={newRepository} />
+          </TabsContent>
+          <TabsContent value="environments">
+            <EnvironmentsTab context={context} />
+          </TabsContent>
+          <TabsContent value="members">
+            <MembersTab context={context} />
+          </TabsContent>
+          <TabsContent value="settings">
+            <SettingsTab project={project} context={context} />
+          </TabsContent>
+        </div>
+      </Tabs>
+      <NewRepositoryDialog open={adding} onOpenChange={setAdding} />
     </div>
   );
 }
