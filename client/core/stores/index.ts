@@ -8,3 +8,4 @@ export * from './palette-recents';
 export * from './local-path-store';
 export * from './settings-store';
 export * from './interface-size';
+export * from './workspace-records';

@@ -1,8 +1,14 @@
 import { z } from 'zod';
 import { useStore } from 'zustand';
+import { isDesktop } from '../bridge/host-bridge';
 import { NotificationKind, Role } from '../vocabulary';
 import { createPersistedStore } from './persisted-store';
 import { STORAGE_KEYS } from './storage-keys';
+import {
+  seededWorkspaceRecords,
+  workspaceRecordFields,
+  type WorkspaceRecords,
+} from './workspace-records';
 
 export const NOTIFICATION_CHANNELS = [
   { id: 'in_app', label: 'In-app' },
@@ -79,7 +85,7 @@ export interface Invitation {
   readonly status: 'pending' | 'revoked';
 }
 
-export interface SettingsState {
+export interface SettingsState extends WorkspaceRecords {
   profile: { readonly timezone: string };
   git: GitSettings;
   notifications: DeliveryMatrix;
@@ -90,12 +96,18 @@ export interface SettingsState {
   invitations: readonly Invitation[];
 }
 
-type ObjectMember = Exclude<keyof SettingsState, 'invitations' | 'notifications'>;
+type ListMember = 'invitations' | 'sessions' | 'apiKeys' | 'secrets';
+type ObjectMember = Exclude<keyof SettingsState, ListMember | 'notifications'>;
 
 export interface SettingsActions {
   change: <M extends ObjectMember>(member: M, changes: Partial<SettingsState[M]>) => void;
   setNotifications: (matrix: DeliveryMatrix) => void;
   setInvitations: (update: (invitations: readonly Invitation[]) => readonly Invitation[]) => void;
+  /** Replaces one of the lists of local records with what `update` makes of it. */
+  updateList: <M extends Exclude<ListMember, 'invitations'>>(
+    member: M,
+    update: (list: SettingsState[M]) => SettingsState[M],
+  ) => void;
 }
 
 export type SettingsStore = SettingsState & SettingsActions;
@@ -133,6 +145,7 @@ export function initialSettings(): SettingsState {
     appearance: { fontSize: REFERENCE_INTERFACE_SIZE, showWhitespace: false },
     updates: { channel: 'stable', autoCheck: true },
     invitations: [],
+    ...seededWorkspaceRecords(new Date(), userAgent(), isDesktop()),
   };
 }
 
@@ -183,6 +196,7 @@ export const settingsStore = createPersistedStore<SettingsStore, keyof SettingsS
           status: z.enum(['pending', 'revoked']),
         }),
       ),
+      ...workspaceRecordFields,
     },
   },
   (set) => ({
@@ -190,6 +204,7 @@ export const settingsStore = createPersistedStore<SettingsStore, keyof SettingsS
     change: (member, changes) => set((state) => ({ [member]: { ...state[member], ...changes } })),
     setNotifications: (matrix) => set({ notifications: matrix }),
     setInvitations: (update) => set((state) => ({ invitations: update(state.invitations) })),
+    updateList: (member, update) => set((state) => ({ [member]: update(state[member]) })),
   }),
 );
 

@@ -10,6 +10,7 @@ import { KeyboardSection } from './keyboard/keyboard-section';
 import { NotificationsSection } from './notifications/notifications-section';
 import { OrganizationSection } from './organization/organization-section';
 import { ProfileSection } from './profile/profile-section';
+import { SecretsSection } from './secrets/secrets-section';
 import {
   resolveSettingsSection,
   SETTINGS_GROUPS,
@@ -36,7 +37,7 @@ const BODIES: Readonly<Record<SettingsSectionId, ComponentType>> = {
   github: NotInThisBuild,
   organization: OrganizationSection,
   security: NotInThisBuild,
-  secrets: NotInThisBuild,
+  secrets: SecretsSection,
   about: AboutSection,
 };
 
