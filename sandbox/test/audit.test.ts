@@ -47,7 +47,8 @@ describe('the audit log', () => {
   it('narrows to one kind of action', async () => {
     const all = (await owner.get<Page<Entry>>(`/audit?organization_id=${brindlecove}&per_page=100`))
       .body.items;
-    const kind = all[0].action.split('.')[0];
+    const kind = all[0]?.action.split('.')[0] ?? '';
+    expect(kind).not.toBe('');
     const some = (
       await owner.get<Page<Entry>>(
         `/audit?organization_id=${brindlecove}&action=${kind}&per_page=100`,

@@ -54,7 +54,7 @@ describe('SecretsSection', { timeout: 20_000 }, () => {
   it('creates a secret from a lower-case name and keeps its value nowhere', async () => {
     const user = userEvent.setup();
     renderScreen(<SecretsSection />);
-    await user.click(screen.getAllByRole('button', { name: 'New secret' })[0]);
+    await user.click(screen.getByRole('button', { name: 'New secret' }));
     const dialog = await screen.findByRole('dialog', { name: 'New secret' });
     await user.type(within(dialog).getByLabelText('Name'), 'stripe_key');
     expect(within(dialog).getByLabelText('Name')).toHaveValue('STRIPE_KEY');
@@ -71,7 +71,7 @@ describe('SecretsSection', { timeout: 20_000 }, () => {
       scopeName: 'Brindlecove',
       keyId: 'kms-2024-06',
     });
-    expect(rows()[1]).toHaveTextContent('STRIPE_KEY');
+    expect(rows().at(1)).toHaveTextContent('STRIPE_KEY');
     expect(localStorage.getItem(STORAGE_KEYS.settings)).toContain('STRIPE_KEY');
     expect(localStorage.getItem(STORAGE_KEYS.settings)).not.toContain('hunter2');
     expect(document.body.innerHTML).not.toContain('hunter2');
@@ -93,7 +93,7 @@ describe('SecretsSection', { timeout: 20_000 }, () => {
     expect(rotated).toMatchObject({ name: 'SENTRY_DSN', scope: 'project', scopeName: 'Ledger' });
     expect(rotated?.keyId).toBe('kms-2024-06');
     // Now the most recently changed, it moves to the top.
-    expect(rows()[1]).toHaveTextContent('SENTRY_DSN');
+    expect(rows().at(1)).toHaveTextContent('SENTRY_DSN');
   });
 
   it('deletes only after confirming, and tells an empty filter from an empty list', async () => {
