@@ -102,7 +102,7 @@ function DeleteProjectForm({ project, repositories, environments, onClose }: Del
         <Button
           type="submit"
           variant="danger"
-          leftIcon={<Trash2 />}
+          leftIcon={<Trash2 className="size-3.5" />}
           loading={remove.isPending}
           disabled={!confirmed}
         >

@@ -195,7 +195,7 @@ export function MembersTab({ context }: { context: ProjectContext }) {
               </ButtonLink>
             ) : (
               <ReasonTooltip reason={INVITE_REASON}>
-                <Button size="sm" disabled leftIcon={<UserPlus />}>
+                <Button size="sm" disabled leftIcon={<UserPlus className="size-3.5" />}>
                   Invite member
                 </Button>
               </ReasonTooltip>

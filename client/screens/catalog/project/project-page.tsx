@@ -97,7 +97,11 @@ export function ProjectDetailPage() {
           </>
         }
         actions={
-          <Button variant="primary" leftIcon={<Plus />} onClick={newRepository}>
+          <Button
+            variant="primary"
+            leftIcon={<Plus className="size-3.5" />}
+            onClick={newRepository}
+          >
             New repository
           </Button>
         }

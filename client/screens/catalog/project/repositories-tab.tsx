@@ -99,7 +99,11 @@ export function RepositoriesTab({
           title="No repositories in this project"
           description="Connect a repository so its branches, pull requests and deployments show up here."
           action={
-            <Button variant="primary" leftIcon={<Plus />} onClick={onNewRepository}>
+            <Button
+              variant="primary"
+              leftIcon={<Plus className="size-3.5" />}
+              onClick={onNewRepository}
+            >
               New repository
             </Button>
           }

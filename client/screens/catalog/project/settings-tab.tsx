@@ -94,7 +94,7 @@ function ProjectDetailsForm({ project, context }: { project: Project; context: P
                 <Button
                   type="submit"
                   variant="primary"
-                  leftIcon={<Save />}
+                  leftIcon={<Save className="size-3.5" />}
                   loading={update.isPending}
                   disabled={blocked}
                 >
@@ -184,7 +184,7 @@ export function SettingsTab({ project, context }: { project: Project; context: P
           <ReasonTooltip reason={context.lockReason}>
             <Button
               variant="danger"
-              leftIcon={<Trash2 />}
+              leftIcon={<Trash2 className="size-3.5" />}
               disabled={!context.canManage}
               onClick={() => setDeleting(true)}
             >
