@@ -60,7 +60,9 @@ describe('ProjectDetailPage', { timeout: 30_000 }, () => {
   beforeEach(() => {
     installDomStandIns();
     // The role list scrolls its chosen item into view, which the test document cannot do.
-    Element.prototype.scrollIntoView ??= () => undefined;
+    if (!('scrollIntoView' in Element.prototype)) {
+      Object.assign(Element.prototype, { scrollIntoView: () => undefined });
+    }
     localStorage.clear();
     projectEditStore.setState({ patches: {}, removedIds: [] });
     authStore.setState({ user: me, isAuthenticated: true, status: 'authenticated' });
