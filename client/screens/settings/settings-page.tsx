@@ -11,6 +11,7 @@ import { NotificationsSection } from './notifications/notifications-section';
 import { OrganizationSection } from './organization/organization-section';
 import { ProfileSection } from './profile/profile-section';
 import { SecretsSection } from './secrets/secrets-section';
+import { SecuritySection } from './security/security-section';
 import {
   resolveSettingsSection,
   SETTINGS_GROUPS,
@@ -36,7 +37,7 @@ const BODIES: Readonly<Record<SettingsSectionId, ComponentType>> = {
   keyboard: KeyboardSection,
   github: NotInThisBuild,
   organization: OrganizationSection,
-  security: NotInThisBuild,
+  security: SecuritySection,
   secrets: SecretsSection,
   about: AboutSection,
 };
