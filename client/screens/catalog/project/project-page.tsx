@@ -18,7 +18,7 @@ import {
 } from '../../../shell/components';
 import { ButtonLink } from '../../review/dashboard/panel-link';
 import { NewRepositoryDialog } from '../../repositories/add-repository/new-repository-dialog';
-import { useProjectsLive } from '../projects/use-projects-live';
+import { useProjectLive } from './use-project-live';
 import { EnvironmentsTab } from './environments-tab';
 import { MembersTab } from './members-tab';
 import { OverviewTab } from './overview-tab';
@@ -49,7 +49,7 @@ export function ProjectDetailPage() {
   const query = useProjectDetail(projectId);
   const project = query.data;
   const context = useProjectContext(projectId, project);
-  useProjectsLive();
+  useProjectLive(projectId);
   const selectProject = useWorkspaceStore((state) => state.selectProject);
   const [adding, setAdding] = useState(false);
   const newRepository = () => {

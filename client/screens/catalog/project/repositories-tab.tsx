@@ -1,20 +1,17 @@
 import { FolderGit2, GitBranch, Lock, Plus, Star } from 'lucide-react';
-import { Link } from 'react-router';
 import { formatCount } from '../../../core/format';
 import type { Repository } from '../../../core/records';
-import { routes } from '../../../core/routes';
 import {
   Button,
-  cx,
   EmptyState,
   ErrorState,
-  focusRing,
   Panel,
   Pill,
   RelativeTime,
   RowsSkeleton,
   Tooltip,
 } from '../../../shell/components';
+import { RepositoryLink } from '../../repositories/repository-list/repository-card';
 import type { ProjectContext } from './use-project-context';
 
 function RepositoryRow({ repository }: { repository: Repository }) {
@@ -22,12 +19,7 @@ function RepositoryRow({ repository }: { repository: Repository }) {
     <tr className="border-b border-line-subtle last:border-b-0">
       <td className="px-4 py-2">
         <div className="flex min-w-0 items-center gap-1.5">
-          <Link
-            to={routes.repository(repository.id)}
-            className={cx('truncate rounded-sm font-medium text-fg hover:underline', focusRing)}
-          >
-            {repository.name}
-          </Link>
+          <RepositoryLink repository={repository} />
           {repository.private && (
             <Tooltip content="Private repository">
               <span className="inline-flex text-fg-3 [&_svg]:size-3">
