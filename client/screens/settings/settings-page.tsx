@@ -1,11 +1,11 @@
-import { Construction } from 'lucide-react';
 import { useEffect, useRef, type ComponentType } from 'react';
 import { Link, useParams } from 'react-router';
 import { routes } from '../../core/routes';
-import { cx, EmptyState, focusRing } from '../../shell/components';
+import { cx, focusRing } from '../../shell/components';
 import { AboutSection } from './about/about-section';
 import { AppearanceSection } from './appearance/appearance-section';
 import { GitSection } from './git/git-section';
+import { GithubSection } from './github/github-section';
 import { KeyboardSection } from './keyboard/keyboard-section';
 import { NotificationsSection } from './notifications/notifications-section';
 import { OrganizationSection } from './organization/organization-section';
@@ -19,23 +19,13 @@ import {
   type SettingsSectionId,
 } from './settings-sections';
 
-function NotInThisBuild() {
-  return (
-    <EmptyState
-      icon={<Construction />}
-      title="Not in this build yet"
-      description="This section is listed so that its address works; its settings arrive in a later build."
-    />
-  );
-}
-
 const BODIES: Readonly<Record<SettingsSectionId, ComponentType>> = {
   profile: ProfileSection,
   appearance: AppearanceSection,
   git: GitSection,
   notifications: NotificationsSection,
   keyboard: KeyboardSection,
-  github: NotInThisBuild,
+  github: GithubSection,
   organization: OrganizationSection,
   security: SecuritySection,
   secrets: SecretsSection,
