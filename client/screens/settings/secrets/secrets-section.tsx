@@ -85,7 +85,7 @@ function SecretRow({
       <td className="px-2 py-2">
         <WriteOnlyValue />
       </td>
-      <td className="px-2 py-2 text-sm text-fg-3">
+      <td className="px-2 py-2 text-sm whitespace-nowrap text-fg-3">
         <RelativeTime value={secret.updatedAt} />{' '}
         <span className="font-mono text-xs text-fg-muted">{secret.keyId}</span>
       </td>
@@ -188,7 +188,7 @@ export function SecretsSection() {
                   <th scope="col" className="w-28 px-2 py-2 font-medium">
                     Value
                   </th>
-                  <th scope="col" className="w-40 px-2 py-2 font-medium">
+                  <th scope="col" className="w-48 px-2 py-2 font-medium">
                     Updated
                   </th>
                   <th scope="col" className="w-20 py-2 pr-4 pl-1 text-right font-medium">
