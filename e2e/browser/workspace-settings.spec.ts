@@ -71,3 +71,18 @@ test('shows a new API key once and reads the audit log', async ({ page }, info) 
   await expect(page.getByRole('region', { name: 'Connection' })).toContainText('Connected');
   await page.screenshot({ path: info.outputPath('settings-github.png'), fullPage: true });
 });
+
+test('tells a viewer the audit log is for admins and does not ask for it', async ({ page }) => {
+  const auditRequests: string[] = [];
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/audit')) auditRequests.push(request.url());
+  });
+  await page.goto('/settings/security');
+  await page.getByLabel('Email', { exact: true }).fill('ines.viewer@brindlecove.dev');
+  await page.getByLabel('Password', { exact: true }).fill('tarnhold-viewer');
+  await page.getByRole('button', { name: 'Sign in' }).click();
+  const audit = page.getByRole('region', { name: 'Audit log' });
+  await expect(audit).toContainText('Admins only');
+  await expect(audit).toContainText('You are signed in as viewer.');
+  expect(auditRequests).toEqual([]);
+});
