@@ -41,6 +41,8 @@ export default defineConfig({
     setupFiles: [`${clientDir}test/setup.ts`],
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'dist/**'],
+    // Room for the longer waits of test/setup.ts.
+    testTimeout: 20_000,
     // The theme injects this style sheet as text, so tests need its real content.
     css: { include: [/tokens-light\.css/] },
   },

@@ -5,6 +5,7 @@ import { errorMessage } from '../../core/hooks';
 import { Button } from './button';
 import { cx } from './class-names';
 import { EmptyState } from './empty-state';
+import { InlineAlert } from './inline-alert';
 
 /** Code, "HTTP {status}" and request id of an API failure, for reports; empty for other errors. */
 export function errorDetail(error: unknown): string {
@@ -41,26 +42,15 @@ export function ErrorState({
 
   if (compact) {
     return (
-      <div
-        role="alert"
-        className={cx(
-          'flex items-start gap-2.5 rounded-md border border-danger/30 bg-danger-subtle px-3 py-2',
-          className,
-        )}
+      <InlineAlert
+        title={title}
+        message={message}
+        detail={detail}
+        onRetry={onRetry}
+        retryLabel={retryLabel}
+        className={cx('py-2', className)}
         {...props}
-      >
-        <TriangleAlert aria-hidden className="mt-0.5 size-3.5 shrink-0 text-danger" />
-        <div className="min-w-0 flex-1">
-          <p className="text-base font-medium text-fg">{title}</p>
-          <p className="text-sm text-fg-3">{message}</p>
-          {detail && <p className="font-mono text-xs text-fg-muted">{detail}</p>}
-        </div>
-        {onRetry && (
-          <Button size="sm" onClick={onRetry} leftIcon={<RotateCw className="size-3" />}>
-            {retryLabel}
-          </Button>
-        )}
-      </div>
+      />
     );
   }
 

@@ -18,6 +18,7 @@ export * from './external-link';
 export * from './filter-select';
 export * from './icon-button';
 export * from './icon-circle';
+export * from './inline-alert';
 export * from './input';
 export * from './kbd';
 export * from './label';

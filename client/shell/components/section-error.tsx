@@ -1,8 +1,7 @@
-import { RotateCw, TriangleAlert } from 'lucide-react';
 import type { ComponentProps, ReactNode } from 'react';
 import { ApiError } from '../../core/api';
-import { Button } from './button';
 import { cx } from './class-names';
+import { InlineAlert } from './inline-alert';
 
 const FALLBACK_MESSAGE = 'Something went wrong.';
 
@@ -39,33 +38,17 @@ export interface SectionErrorProps extends Omit<ComponentProps<'div'>, 'title'> 
 export function SectionError({
   title = 'Could not load this section',
   error,
-  onRetry,
   compact = false,
   className,
   ...props
 }: SectionErrorProps) {
-  const detail = sectionErrorDetail(error);
   return (
-    <div
-      role="alert"
-      className={cx(
-        'flex items-start gap-3 rounded-panel border border-danger/40 bg-danger-subtle',
-        compact ? 'px-3 py-2' : 'px-4 py-3.5',
-        className,
-      )}
+    <InlineAlert
+      title={title}
+      message={sectionErrorMessage(error)}
+      detail={sectionErrorDetail(error)}
+      className={cx(compact ? 'py-2' : 'px-4 py-3.5', className)}
       {...props}
-    >
-      <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0 text-danger" />
-      <div className="flex min-w-0 flex-1 flex-col gap-0.5">
-        <p className="text-base font-medium text-fg-strong">{title}</p>
-        <p className="text-sm break-words text-fg-2">{sectionErrorMessage(error)}</p>
-        {detail && <p className="font-mono text-xs break-all text-fg-muted">{detail}</p>}
-      </div>
-      {onRetry && (
-        <Button size="sm" onClick={onRetry} leftIcon={<RotateCw className="size-3" />}>
-          Retry
-        </Button>
-      )}
-    </div>
+    />
   );
 }

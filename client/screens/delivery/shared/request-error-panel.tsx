@@ -1,6 +1,5 @@
-import { RotateCw, TriangleAlert } from 'lucide-react';
 import { ApiError } from '../../../core/api';
-import { Button } from '../../../shell/components';
+import { InlineAlert } from '../../../shell/components';
 
 const FALLBACK_MESSAGE = 'An unexpected error interrupted the request.';
 
@@ -24,26 +23,13 @@ export function RequestErrorPanel({
 }) {
   const requestId = error instanceof ApiError ? error.requestId : '';
   return (
-    <div
-      role="alert"
-      className="m-3 flex items-start gap-2.5 rounded-md border border-danger/30 bg-danger-subtle px-3 py-2.5"
-    >
-      <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0 text-danger" />
-      <div className="min-w-0 flex-1">
-        <p className="text-base font-medium text-fg">{title}</p>
-        <p className="text-sm text-fg-2">{messageOf(error)}</p>
-        {requestId && <p className="font-mono text-xs text-fg-muted">request {requestId}</p>}
-      </div>
-      {onRetry && (
-        <Button
-          size="sm"
-          onClick={onRetry}
-          loading={retrying}
-          leftIcon={<RotateCw className="size-3" />}
-        >
-          Retry
-        </Button>
-      )}
-    </div>
+    <InlineAlert
+      className="m-3"
+      title={title}
+      message={messageOf(error)}
+      detail={requestId && `request ${requestId}`}
+      onRetry={onRetry}
+      retrying={retrying}
+    />
   );
 }

@@ -1,4 +1,4 @@
-import { configure, screen, waitFor, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -19,9 +19,6 @@ import {
   repository,
 } from '../test/repository-fixtures';
 import { RepositoryPage } from './repository-page';
-
-// Answers and renders are slow on a busy shared machine; a second is too short a wait.
-configure({ asyncUtilTimeout: 5000 });
 
 const address = () => screen.getByLabelText('Address').textContent;
 const toasts = () => screen.getByLabelText('Toasts');

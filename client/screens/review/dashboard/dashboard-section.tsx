@@ -1,7 +1,6 @@
-import { RotateCw, TriangleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { ApiError } from '../../../core/api';
-import { Badge, Button, EmptyState, SectionCard } from '../../../shell/components';
+import { Badge, EmptyState, InlineAlert, SectionCard } from '../../../shell/components';
 
 export const WORKSPACE_FAILURE =
   'The Vantor Tarnhold API could not be reached, so this workspace could not be loaded.';
@@ -29,24 +28,13 @@ export function PanelError({
   retrying: boolean;
 }) {
   return (
-    <div
-      role="alert"
-      className="m-3 flex items-start gap-2.5 rounded-md border border-danger/30 bg-danger-subtle px-3 py-2.5"
-    >
-      <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0 text-danger" />
-      <div className="min-w-0 flex-1">
-        <p className="text-base font-medium text-fg">{title}</p>
-        <p className="text-sm break-words text-fg-2">{dashboardErrorText(error)}</p>
-      </div>
-      <Button
-        size="sm"
-        onClick={onRetry}
-        loading={retrying}
-        leftIcon={<RotateCw className="size-3" />}
-      >
-        Retry
-      </Button>
-    </div>
+    <InlineAlert
+      className="m-3"
+      title={title}
+      message={dashboardErrorText(error)}
+      onRetry={onRetry}
+      retrying={retrying}
+    />
   );
 }
 

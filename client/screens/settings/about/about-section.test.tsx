@@ -1,4 +1,4 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { settingsStore } from '../../../core/stores';
@@ -6,8 +6,6 @@ import { apiFailure, stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
 import { AboutSection } from './about-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const health = (version: string) => ({
   status: 200,

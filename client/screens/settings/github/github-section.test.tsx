@@ -1,4 +1,4 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from '../../../core/api';
@@ -9,8 +9,6 @@ import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderScreen } from '../../review/test/render-with-toasts';
 import { scopeDescription, shownScopes, startFailure } from './github-rules';
 import { GithubSection } from './github-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const connected: GithubConnection = {
   status: 'connected',

@@ -1,12 +1,10 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { DEFAULT_DELIVERY_MATRIX, settingsStore } from '../../../core/stores';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
 import { NotificationsSection } from './notifications-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const header = (channel: string) =>
   within(screen.getByRole('table')).getByRole('button', { name: channel });

@@ -1,4 +1,4 @@
-import { configure, screen, waitFor, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { OrganizationMember, User } from '../../../core/records';
@@ -10,9 +10,6 @@ import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderScreen } from '../../review/test/render-with-toasts';
 import { OrganizationSection } from './organization-section';
-
-// Each answer passes through several queries and renders; a busy machine needs more than 1 s.
-configure({ asyncUtilTimeout: 5000 });
 
 const ORG = '5b0c3c7e-0000-4000-8000-00000000000a';
 const organization = { id: ORG, name: 'Brindlecove', slug: 'brindlecove-org', avatar_url: '' };

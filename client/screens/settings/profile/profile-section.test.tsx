@@ -1,4 +1,4 @@
-import { configure, screen, waitFor, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { User } from '../../../core/records';
@@ -8,8 +8,6 @@ import { apiFailure, stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
 import { ProfileSection } from './profile-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const mara: User = {
   id: 'u-me',

@@ -1,4 +1,4 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { authStore } from '../../../core/session';
@@ -8,8 +8,6 @@ import { stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderScreen } from '../../review/test/render-with-toasts';
 import { SecretsSection } from './secrets-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const ORG = '5b0c3c7e-0000-4000-8000-00000000000a';
 const PROJECT = '5b0c3c7e-0000-4000-8000-0000000000p1';

@@ -1,4 +1,4 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { User } from '../../../core/records';
@@ -10,8 +10,6 @@ import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderScreen } from '../../review/test/render-with-toasts';
 import { SecuritySection } from './security-section';
-
-configure({ asyncUtilTimeout: 5000 });
 
 const ORG = '5b0c3c7e-0000-4000-8000-00000000000a';
 const me: User = {

@@ -1,4 +1,4 @@
-import { configure, screen, within } from '@testing-library/react';
+import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { localPathStore, useLocalRepositoryPath } from '../../../../core/stores';
@@ -7,9 +7,6 @@ import { HostRejection, installFakeGitHost } from '../../../../test/fake-git-hos
 import { renderScreen } from '../../../review/test/render-with-toasts';
 import { REPOSITORY_ID, repository } from '../../test/repository-fixtures';
 import { WorkingCopyTab } from './working-copy-tab';
-
-// Answers and renders are slow on a busy shared machine; a second is too short a wait.
-configure({ asyncUtilTimeout: 5000 });
 
 const toasts = () => screen.getByLabelText('Toasts');
 
