@@ -146,7 +146,7 @@ test('the repository tree shows branches, opens one and switches the repository'
   await page.getByRole('button', { name: 'Actions for orbisco-infra' }).click();
   await page.getByRole('menuitem', { name: 'Open repository' }).click();
   await expect(page).toHaveURL(/\/repositories\/[^/?]+$/);
-  await expect(page.getByRole('heading', { name: 'Repository' })).toBeVisible();
+  await expect(page.getByRole('heading', { level: 1, name: 'orbisco-infra' })).toBeVisible();
 });
 
 test('notifications created on the platform arrive live', async ({ page, request }) => {

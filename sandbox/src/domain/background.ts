@@ -83,7 +83,14 @@ function deploymentStarts(platform: Platform): string | null {
       !store.deployments.in(environment.id).some(isDeploymentActive),
   );
   if (environments.length === 0) return null;
-  const environment = outcomes.pick(environments);
+  // Where the main account may act on the run, so that the person using the app can follow it up.
+  const user = store.users.find((candidate) => candidate.email === platform.settings.user.email);
+  const actionable = environments.filter((environment) => {
+    const organizationId = store.projects.require(environment.project_id).organization_id;
+    const membership = store.memberships.in(organizationId).find((m) => m.user_id === user?.id);
+    return membership !== undefined && hasPermission(membership.role, 'deployment.create');
+  });
+  const environment = outcomes.pick(actionable.length > 0 ? actionable : environments);
   const deployer = memberWith(platform, environment.project_id, 'deployment.create');
   if (!deployer) return null;
   try {
