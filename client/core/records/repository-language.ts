@@ -12,7 +12,7 @@ export const INFERRED_LANGUAGE_NOTE =
 // First row whose keyword appears wins. Keywords are matched inside a text whose separators
 // are blanks and which starts and ends with one, so " ts " and " go " match whole words.
 const LANGUAGE_KEYWORDS: readonly (RepositoryLanguage & { keywords: readonly string[] })[] = [
-  { name: 'Rust', color: '#dea584', keywords: ['rust', 'cargo', 'crate', 'axum', 'tauri'] },
+  { name: 'Rust', color: '#dea584', keywords: ['rust', 'cargo', 'crate', 'axum'] },
   {
     name: 'TypeScript',
     color: '#3178c6',
