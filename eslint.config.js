@@ -33,19 +33,17 @@ export default tseslint.config(
     plugins: { 'react-hooks': reactHooks },
     rules: {
       ...reactHooks.configs.recommended.rules,
-      // Layers import one way: shell → screens → core. The shared view kit in shell/components
-      // sits beside the screens: they may use it, it may use only core.
+      // Layers import one way: shell → screens → kit → core.
       'import-x/no-restricted-paths': [
         'error',
         {
           zones: [
-            { target: './client/core', from: ['./client/shell', './client/screens'] },
-            { target: './client/screens', from: './client/shell', except: ['./components'] },
             {
-              target: './client/shell/components',
-              from: ['./client/shell', './client/screens'],
-              except: ['./components'],
+              target: './client/core',
+              from: ['./client/kit', './client/shell', './client/screens'],
             },
+            { target: './client/kit', from: ['./client/shell', './client/screens'] },
+            { target: './client/screens', from: './client/shell' },
           ],
         },
       ],

@@ -2,7 +2,7 @@ import { QueryClientProvider } from '@tanstack/react-query';
 import { MotionConfig } from 'motion/react';
 import { queryClient } from '../core/query';
 import { WorkspaceResolver } from '../core/workspace';
-import { TooltipProvider } from './components';
+import { TooltipProvider } from '../kit';
 import { AppShell } from './layout/app-shell';
 import { SessionEffects, Toaster } from './notifications';
 

@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { render, type RenderOptions } from '@testing-library/react';
 import type { ReactElement, ReactNode } from 'react';
 import { MemoryRouter } from 'react-router';
-import { TooltipProvider } from '../shell/components';
+import { TooltipProvider } from '../kit';
 
 export interface ProviderOptions extends Omit<RenderOptions, 'wrapper'> {
   /** The route the memory router starts at. */

@@ -438,7 +438,10 @@ TEST_F(GitCommands, PullWithConflictsReportsThem) {
 
 TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
   for (int i = 0; i < 5; ++i) {
-    commit_file("f" + std::to_string(i) + ".txt", std::string(1000, 'x'), "c" + std::to_string(i));
+    // Appending rather than prefixing: GCC 12 at -O3 misreports "literal" + string as overlapping.
+    const auto number = std::to_string(i);
+    commit_file(std::string("f").append(number).append(".txt"), std::string(1000, 'x'),
+                std::string("c").append(number));
   }
   const auto remote = add_remote();
   const auto destination = (root_.path() / "clones" / "copy").string();

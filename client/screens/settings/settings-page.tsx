@@ -1,7 +1,7 @@
 import { useEffect, useRef, type ComponentType } from 'react';
 import { Link, useParams } from 'react-router';
 import { routes } from '../../core/routes';
-import { cx, focusRing } from '../../shell/components';
+import { cx, focusRing } from '../../kit';
 import { AboutSection } from './about/about-section';
 import { AppearanceSection } from './appearance/appearance-section';
 import { GitSection } from './git/git-section';

@@ -27,7 +27,7 @@ import {
   DropdownSubContent,
   DropdownSubTrigger,
   DropdownTrigger,
-} from '../components';
+} from '../../kit';
 
 const THEME_CHOICES: readonly { value: ThemePreference; label: string }[] = [
   { value: 'system', label: 'System' },

@@ -1,6 +1,6 @@
 import { Check, ClipboardCopy, OctagonAlert, RotateCw } from 'lucide-react';
 import { useCopyToClipboard } from '../../core/hooks';
-import { Button, Collapsible, CollapsibleContent, CollapsibleTrigger } from '../components';
+import { Button, Collapsible, CollapsibleContent, CollapsibleTrigger } from '../../kit';
 import { apiErrorLine, describeError, errorReport, FALLBACK_ERROR_MESSAGE } from './error-report';
 
 export interface AppErrorViewProps {

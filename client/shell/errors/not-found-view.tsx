@@ -1,7 +1,7 @@
 import { MapPinOff } from 'lucide-react';
 import { Link } from 'react-router';
 import { routes } from '../../core/routes';
-import { buttonVariants, cx, EmptyState, focusRing } from '../components';
+import { buttonVariants, cx, EmptyState, focusRing } from '../../kit';
 
 /** Shown for a path that leads nowhere. */
 export function NotFoundView() {

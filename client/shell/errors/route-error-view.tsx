@@ -1,7 +1,7 @@
 import { House, OctagonAlert, RotateCw } from 'lucide-react';
 import { isRouteErrorResponse, useNavigate, useRouteError } from 'react-router';
 import { routes } from '../../core/routes';
-import { Button, EmptyState } from '../components';
+import { Button, EmptyState } from '../../kit';
 
 export interface RouteErrorText {
   title: string;

@@ -1,4 +1,4 @@
-import { Skeleton } from '../components';
+import { Skeleton } from '../../kit';
 
 const PANEL_ROWS = 8;
 const TABS = 6;

@@ -3,7 +3,7 @@ import { motion } from 'motion/react';
 import { useNotificationStore } from '../../core/notifications';
 import { usePrefersReducedMotion } from '../../core/hooks';
 import { uiStore, useUiStore } from '../../core/stores';
-import { Bump, IconButton, Popover, PopoverContent, PopoverTrigger, Tooltip } from '../components';
+import { Bump, IconButton, Popover, PopoverContent, PopoverTrigger, Tooltip } from '../../kit';
 import { useFreshIds } from './fresh-notifications';
 import { NotificationsPanel } from './notifications-panel';
 

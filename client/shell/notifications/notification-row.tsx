@@ -9,7 +9,7 @@ import {
   NewItemHighlight,
   RelativeTime,
   Tooltip,
-} from '../components';
+} from '../../kit';
 import { notificationKindStyle } from './notification-kind-style';
 
 export interface NotificationRowProps {

@@ -15,7 +15,7 @@ import { itemsOf } from '../../core/query';
 import type { Notification } from '../../core/records';
 import { routes } from '../../core/routes';
 import { uiStore } from '../../core/stores';
-import { Button, EmptyState, ErrorState, LoadingState, Separator, Tooltip } from '../components';
+import { Button, EmptyState, ErrorState, LoadingState, Separator, Tooltip } from '../../kit';
 import { NotificationRow } from './notification-row';
 
 const noIds: ReadonlySet<string> = new Set();

@@ -2,7 +2,7 @@ import * as ToastPrimitive from '@radix-ui/react-toast';
 import { CircleCheck, CircleX, Info, TriangleAlert, X } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { useToast, useToasts, type Toast, type ToastTone } from '../../core/toast';
-import { Button, cx, IconButton } from '../components';
+import { Button, cx, IconButton } from '../../kit';
 
 const tones: Record<ToastTone, { glyph: ReactNode; border: string }> = {
   neutral: { glyph: <Info className="text-fg-2" />, border: 'border-line-subtle' },

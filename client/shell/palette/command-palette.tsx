@@ -15,14 +15,7 @@ import {
 } from '../../core/stores';
 import { useToast } from '../../core/toast';
 import { useWorkspaceStore } from '../../core/workspace';
-import {
-  Dialog,
-  DialogContent,
-  DialogDescription,
-  DialogTitle,
-  IconButton,
-  Kbd,
-} from '../components';
+import { Dialog, DialogContent, DialogDescription, DialogTitle, IconButton, Kbd } from '../../kit';
 import { buildCommands } from './palette-commands';
 import type { PaletteItem, PalettePrompt, PaletteRow, PaletteViewId } from './palette-item';
 import { PaletteList, PALETTE_LIST_ID, paletteRowId } from './palette-list';

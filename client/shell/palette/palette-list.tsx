@@ -3,7 +3,7 @@ import { Fragment, useEffect, useRef, type ReactNode } from 'react';
 import { usePrefersReducedMotion } from '../../core/hooks';
 import { layoutTransition } from '../../core/motion';
 import { formatShortcut } from '../../core/shortcuts';
-import { cx, KbdGroup } from '../components';
+import { cx, KbdGroup } from '../../kit';
 import type { PaletteRow, PaletteSection } from './palette-item';
 
 export const PALETTE_LIST_ID = 'palette-list';

@@ -1,6 +1,6 @@
 import { TriangleAlert } from 'lucide-react';
 import { errorMessage } from '../../core/hooks';
-import { Button, ErrorState, Spinner } from '../components';
+import { Button, ErrorState, Spinner } from '../../kit';
 import type { ListState } from './use-palette-data';
 
 export function PaletteBusy({ text }: { text: string }) {

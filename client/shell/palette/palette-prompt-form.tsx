@@ -1,7 +1,7 @@
 import { ArrowLeft, TriangleAlert } from 'lucide-react';
 import { useEffect, useRef, useState, type FormEvent } from 'react';
 import { errorMessage } from '../../core/hooks';
-import { Button, cx, IconButton } from '../components';
+import { Button, cx, IconButton } from '../../kit';
 import type { PalettePrompt } from './palette-item';
 
 export interface PalettePromptFormProps {

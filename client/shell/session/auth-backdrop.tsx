@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { cx } from '../components';
+import { cx } from '../../kit';
 import './auth-backdrop.css';
 
 /** The full window behind the sign-in, callback and restore screens, content centred on it. */

@@ -1,4 +1,4 @@
-import { cx } from '../components';
+import { cx } from '../../kit';
 
 export const PRODUCT_NAME = 'Vantor Tarnhold';
 

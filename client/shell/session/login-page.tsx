@@ -5,7 +5,7 @@ import { ApiError } from '../../core/api';
 import { buildSettings } from '../../core/config';
 import { usePaintMark } from '../../core/hooks';
 import { useAuthStore } from '../../core/session';
-import { Button, cx, Input, Label, panelClass } from '../components';
+import { Button, cx, Input, Label, panelClass } from '../../kit';
 import { AuthBackdrop } from './auth-backdrop';
 import { AuthFooter, Monogram, PRODUCT_NAME } from './brand';
 import { ErrorBanner } from './error-banner';

@@ -5,7 +5,7 @@ import { ApiError } from '../../core/api';
 import { completeGitHubSignIn } from '../../core/api/endpoints';
 import type { SignInResult } from '../../core/records';
 import { authStore, oauthState } from '../../core/session';
-import { Button, buttonVariants, cx, focusRing, panelClass, Spinner } from '../components';
+import { Button, buttonVariants, cx, focusRing, panelClass, Spinner } from '../../kit';
 import { AuthBackdrop } from './auth-backdrop';
 import { AuthFooter } from './brand';
 import { GitHubMark } from './github-mark';

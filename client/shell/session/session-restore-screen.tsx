@@ -1,4 +1,4 @@
-import { Spinner } from '../components';
+import { Spinner } from '../../kit';
 import { AuthBackdrop } from './auth-backdrop';
 import { Monogram } from './brand';
 

@@ -1,6 +1,6 @@
 import { FlaskConical } from 'lucide-react';
 import { API_BASE_URL } from '../../core/config';
-import { cx, focusRing, panelClass } from '../components';
+import { cx, focusRing, panelClass } from '../../kit';
 
 /** The host the client signs in to, or the whole base when it is not an address. */
 function apiHost(): string {

@@ -1,5 +1,5 @@
 import type { Branch, Repository } from '../../core/records';
-import { Badge, cx, focusRing, StatusDot, Tooltip } from '../components';
+import { Badge, cx, focusRing, StatusDot, Tooltip } from '../../kit';
 import { branchDot } from './branch-list';
 
 export interface BranchRowProps {

@@ -2,7 +2,7 @@ import { Link, useLocation } from 'react-router';
 import { formatCompactCount } from '../../core/format';
 import { useNavCounters } from '../../core/query';
 import { formatShortcut } from '../../core/shortcuts';
-import { Bump, cx, focusRing, StaggeredItem, Tooltip } from '../components';
+import { Bump, cx, focusRing, StaggeredItem, Tooltip } from '../../kit';
 import { isNavItemActive, navItems, type NavItem } from '../navigation/nav-items';
 
 interface NavRowProps {

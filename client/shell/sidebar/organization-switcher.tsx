@@ -13,7 +13,7 @@ import {
   focusRing,
   Skeleton,
   Tooltip,
-} from '../components';
+} from '../../kit';
 
 const NO_CREATION_REASON =
   'The API does not expose organization creation. An organization owner provisions new organizations.';

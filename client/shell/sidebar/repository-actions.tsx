@@ -11,7 +11,7 @@ import {
   DropdownMenu,
   DropdownTrigger,
   focusRing,
-} from '../components';
+} from '../../kit';
 
 /** Records the visit that opening a repository from the sidebar counts as. */
 export function visitRepository(repository: Repository): void {

@@ -12,7 +12,7 @@ import {
   CollapsibleTrigger,
   ErrorState,
   SkeletonText,
-} from '../components';
+} from '../../kit';
 import { FOLDED_BRANCH_COUNT, foldBranches, orderBranches } from './branch-list';
 import { BranchRow } from './branch-row';
 import { RepositoryActions, visitRepository } from './repository-actions';

@@ -5,7 +5,7 @@ import { useRepositories } from '../../core/query';
 import { routes } from '../../core/routes';
 import { isWorkspaceReady, useWorkspaceStore } from '../../core/workspace';
 import { NewRepositoryDialog } from '../../screens/repositories/add-repository/new-repository-dialog';
-import { ErrorState, IconButton, SkeletonText } from '../components';
+import { ErrorState, IconButton, SkeletonText } from '../../kit';
 import { RepositoryTreeItem } from './repository-tree-item';
 
 function TreeBody() {

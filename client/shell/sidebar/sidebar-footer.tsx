@@ -4,7 +4,7 @@ import { displayName } from '../../core/records';
 import { useAuthStore } from '../../core/session';
 import { formatShortcut } from '../../core/shortcuts';
 import { uiStore } from '../../core/stores';
-import { Avatar, cx, focusRing, IconButton, Tooltip } from '../components';
+import { Avatar, cx, focusRing, IconButton, Tooltip } from '../../kit';
 import { AccountMenu, accountButtonLabel } from '../account/account-menu';
 
 const toggleSidebar = () => uiStore.getState().toggleSidebar();

@@ -1,5 +1,5 @@
 import { useUiStore } from '../../core/stores';
-import { cx, Separator } from '../components';
+import { cx, Separator } from '../../kit';
 import { NavList } from './nav-list';
 import { OrganizationSwitcher } from './organization-switcher';
 import { RepositoryTree } from './repository-tree';

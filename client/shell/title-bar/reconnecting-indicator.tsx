@@ -1,5 +1,5 @@
 import { useRealtimeStatus } from '../../core/realtime';
-import { StatusDot, Tooltip } from '../components';
+import { StatusDot, Tooltip } from '../../kit';
 
 /** A quiet sign that live updates dropped out; shown only while the channel reconnects. */
 export function ReconnectingIndicator() {

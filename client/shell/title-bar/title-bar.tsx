@@ -1,7 +1,7 @@
 import { displayName } from '../../core/records';
 import { useAuthStore } from '../../core/session';
 import { formatShortcut } from '../../core/shortcuts';
-import { Avatar, cx, focusRing } from '../components';
+import { Avatar, cx, focusRing } from '../../kit';
 import { AccountMenu, accountButtonLabel } from '../account/account-menu';
 import { NotificationBell } from '../notifications';
 import { ReconnectingIndicator } from './reconnecting-indicator';

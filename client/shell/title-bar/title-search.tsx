@@ -1,7 +1,7 @@
 import { Search } from 'lucide-react';
 import { useRef, type KeyboardEvent } from 'react';
 import { formatShortcut, useShortcut } from '../../core/shortcuts';
-import { Kbd } from '../components';
+import { Kbd } from '../../kit';
 import { openPalette } from '../palette/palette-seed';
 
 /**

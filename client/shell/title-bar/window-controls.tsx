@@ -1,5 +1,5 @@
 import { isDesktop, windowControls } from '../../core/bridge';
-import { cx, focusRing, Tooltip } from '../components';
+import { cx, focusRing, Tooltip } from '../../kit';
 
 const buttons = [
   { label: 'Close window', colour: 'bg-traffic-close', act: windowControls.close },

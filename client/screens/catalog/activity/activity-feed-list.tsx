@@ -1,6 +1,6 @@
 import { useCallback } from 'react';
 import { countLabel } from '../../../core/format';
-import { VirtualList } from '../../../shell/components';
+import { VirtualList } from '../../../kit';
 import { DAY_ROW_HEIGHT, ENTRY_ROW_HEIGHT, type FeedRow } from './feed-rows';
 import { FeedEntryRow } from './feed-entry-row';
 

@@ -7,7 +7,7 @@ import {
   FilterSelect,
   SearchInput,
   type FilterChoice,
-} from '../../../shell/components';
+} from '../../../kit';
 import { DATE_RANGES, type ActivityFilters, type DateRangeId } from './activity-filters';
 
 const ALL = 'all';

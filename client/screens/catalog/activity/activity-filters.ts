@@ -4,7 +4,7 @@ import {
   type OrganizationMember,
   type User,
 } from '../../../core/records';
-import { activityKindGroups, type ActivityKindGroup } from '../../../shell/components';
+import { activityKindGroups, type ActivityKindGroup } from '../../../kit';
 import { createdTime } from './activity-merge';
 
 export const DATE_RANGES = [

@@ -5,7 +5,7 @@ import { useDebouncedValue, useNow } from '../../../core/hooks';
 import { useProjectList } from '../../../core/projects';
 import { useMembers } from '../../../core/query';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { Button, EmptyState, ErrorState, LoadingState, Panel } from '../../../shell/components';
+import { Button, EmptyState, ErrorState, LoadingState, Panel } from '../../../kit';
 import { ActivityFeedList } from './activity-feed-list';
 import { ActivityFilterBar } from './activity-filter-bar';
 import {

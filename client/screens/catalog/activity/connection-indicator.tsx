@@ -1,6 +1,6 @@
 import type { RealtimeStatus } from '../../../core/realtime';
 import type { Tone } from '../../../core/vocabulary';
-import { StatusDot, Tooltip } from '../../../shell/components';
+import { StatusDot, Tooltip } from '../../../kit';
 
 interface Look {
   readonly tone: Tone;

@@ -11,7 +11,7 @@ import {
   IconCircle,
   RelativeTime,
   StatusDot,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface FeedEntryRowProps {
   activity: ActivityEvent;

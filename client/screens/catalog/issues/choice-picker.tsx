@@ -1,6 +1,6 @@
 import { Check } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
-import { cx, Input, Popover, PopoverContent, PopoverTrigger } from '../../../shell/components';
+import { cx, Input, Popover, PopoverContent, PopoverTrigger } from '../../../kit';
 import { matchesPickerText, toggleChoice } from './issue-filters';
 
 export interface ChoicePickerProps<T extends { readonly id: string }> {

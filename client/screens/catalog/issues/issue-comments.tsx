@@ -10,8 +10,8 @@ import {
   Skeleton,
   SkeletonText,
   Tooltip,
-} from '../../../shell/components';
-import { IssueMarkdown } from '../../../shell/components/markdown';
+} from '../../../kit';
+import { IssueMarkdown } from '../../../kit/markdown';
 
 function CommentCard({ comment }: { comment: IssueComment }) {
   return (

@@ -1,4 +1,4 @@
-import type { FilterChoice } from '../../../shell/components';
+import type { FilterChoice } from '../../../kit';
 import type { IssueState } from '../../../core/vocabulary';
 import { displayName, type Label, type PullRequest, type User } from '../../../core/records';
 import type { IssueChange, ShownIssue } from './api/issue-local-store';

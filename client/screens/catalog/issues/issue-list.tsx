@@ -1,6 +1,6 @@
 import { AlertTriangle, CircleDot, Plus, SearchX } from 'lucide-react';
 import { errorMessage } from '../../../core/hooks';
-import { Button, EmptyState, LoadingState, VirtualList } from '../../../shell/components';
+import { Button, EmptyState, LoadingState, VirtualList } from '../../../kit';
 import type { ShownIssue } from './api/issue-local-store';
 import { IssueRow } from './issue-row';
 

@@ -18,8 +18,8 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
-import { IssueMarkdown } from '../../../shell/components/markdown';
+} from '../../../kit';
+import { IssueMarkdown } from '../../../kit/markdown';
 import { useIssueThread } from './api/get-issues';
 import {
   localCommentsOf,

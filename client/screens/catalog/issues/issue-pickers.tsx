@@ -1,5 +1,5 @@
 import { displayName, type Label, type User } from '../../../core/records';
-import { Avatar, Tag } from '../../../shell/components';
+import { Avatar, Tag } from '../../../kit';
 import { ChoicePicker } from './choice-picker';
 
 const SHOWN = 3;

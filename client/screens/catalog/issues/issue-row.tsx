@@ -2,7 +2,7 @@ import { MessageSquare } from 'lucide-react';
 import { countLabel, formatDateTime, formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
 import { displayName } from '../../../core/records';
-import { AvatarGroup, cx, Tag } from '../../../shell/components';
+import { AvatarGroup, cx, Tag } from '../../../kit';
 import type { ShownIssue } from './api/issue-local-store';
 import { issueVerb, IssueStateIcon } from './issue-state-icon';
 

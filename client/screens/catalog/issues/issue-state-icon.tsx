@@ -1,5 +1,5 @@
 import { CheckCircle2, CircleDot } from 'lucide-react';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 import type { IssueState } from '../../../core/vocabulary';
 
 export function IssueStateIcon({ state, className }: { state: IssueState; className?: string }) {

@@ -5,7 +5,7 @@ import { countLabel } from '../../../core/format';
 import { useDebouncedValue } from '../../../core/hooks';
 import { useCatalogRepositories } from '../../../core/projects';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { Button, FilterSelect, PageHeader, Panel, SearchInput } from '../../../shell/components';
+import { Button, FilterSelect, PageHeader, Panel, SearchInput } from '../../../kit';
 import { useIssueAssignees, useIssues, useMilestoneSource } from './api/get-issues';
 import { useIssueLocal } from './api/issue-local-store';
 import {

@@ -1,7 +1,7 @@
 import { Eye, Pencil } from 'lucide-react';
 import { useId, useState } from 'react';
-import { Button, cx } from '../../../shell/components';
-import { IssueMarkdown } from '../../../shell/components/markdown';
+import { Button, cx } from '../../../kit';
+import { IssueMarkdown } from '../../../kit/markdown';
 
 const headingClass = 'text-xs font-semibold tracking-wide text-fg-3 uppercase';
 

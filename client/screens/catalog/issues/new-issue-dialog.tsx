@@ -18,7 +18,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useCreateIssue } from './api/use-issue-mutations';
 import { AssigneePicker, LabelPicker } from './issue-pickers';
 import { MarkdownEditor } from './markdown-editor';

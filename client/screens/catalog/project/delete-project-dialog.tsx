@@ -16,7 +16,7 @@ import {
   DialogHeader,
   DialogTitle,
   Input,
-} from '../../../shell/components';
+} from '../../../kit';
 
 interface DeleteProjectProps {
   project: Project;

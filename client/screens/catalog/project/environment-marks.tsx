@@ -1,5 +1,5 @@
 import { EnvironmentKind, EnvironmentStatus } from '../../../core/vocabulary';
-import { Pill, StatusDot } from '../../../shell/components';
+import { Pill, StatusDot } from '../../../kit';
 
 export function EnvironmentDot({ status }: { status: string }) {
   return (

@@ -12,7 +12,7 @@ import {
   RelativeTime,
   Skeleton,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { ButtonLink } from '../../review/dashboard/panel-link';
 import { EnvironmentDot, KindPill } from './environment-marks';
 import type { ProjectContext } from './use-project-context';

@@ -20,7 +20,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { ButtonLink } from '../../review/dashboard/panel-link';
 import { INVITE_REASON } from '../../settings/organization/member-rules';
 import { PermissionMatrix } from '../../settings/organization/permission-matrix';

@@ -9,7 +9,7 @@ import {
   RelativeTime,
   RowsSkeleton,
   SectionCard,
-} from '../../../shell/components';
+} from '../../../kit';
 import { PanelLink } from '../../review/dashboard/panel-link';
 import { EnvironmentDot, KindPill } from './environment-marks';
 import { ProjectSummaryCards } from './project-summary-cards';

@@ -15,7 +15,7 @@ import {
   TabsContent,
   TabsList,
   TabsTrigger,
-} from '../../../shell/components';
+} from '../../../kit';
 import { ButtonLink } from '../../review/dashboard/panel-link';
 import { NewRepositoryDialog } from '../../repositories/add-repository/new-repository-dialog';
 import { useProjectLive } from './use-project-live';

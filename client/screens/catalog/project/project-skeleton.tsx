@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../shell/components';
+import { Skeleton } from '../../../kit';
 
 export function ProjectSkeleton() {
   return (

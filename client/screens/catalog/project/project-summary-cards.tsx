@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import { Link } from 'react-router';
 import { formatCount } from '../../../core/format';
 import { routes } from '../../../core/routes';
-import { cx, focusRing, panelClass, Skeleton } from '../../../shell/components';
+import { cx, focusRing, panelClass, Skeleton } from '../../../kit';
 
 interface Figure {
   label: string;

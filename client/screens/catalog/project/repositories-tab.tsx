@@ -10,7 +10,7 @@ import {
   RelativeTime,
   RowsSkeleton,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { RepositoryLink } from '../../repositories/repository-list/repository-card';
 import type { ProjectContext } from './use-project-context';
 

@@ -14,7 +14,7 @@ import {
   ReasonTooltip,
   SectionCard,
   Textarea,
-} from '../../../shell/components';
+} from '../../../kit';
 import { slugWhileTyping } from '../projects/create-project-rules';
 import { DeleteProjectDialog } from './delete-project-dialog';
 import {

@@ -18,7 +18,7 @@ import {
   Input,
   Label,
   Textarea,
-} from '../../../shell/components';
+} from '../../../kit';
 import {
   draftSlug,
   EMPTY_DRAFT,

@@ -4,7 +4,7 @@ import { countLabel } from '../../../core/format';
 import type { ProjectSummary } from '../../../core/projects';
 import type { Environment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { cx, RelativeTime, StaggeredItem, StatusDot, Tooltip } from '../../../shell/components';
+import { cx, RelativeTime, StaggeredItem, StatusDot, Tooltip } from '../../../kit';
 import { EnvironmentKind, EnvironmentStatus } from '../../../core/vocabulary';
 
 const SHOWN_ENVIRONMENTS = 4;

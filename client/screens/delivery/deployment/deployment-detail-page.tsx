@@ -14,7 +14,7 @@ import {
   Panel,
   PanelBody,
   PanelHeader,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useDeployment } from '../shared/api/get-deployment';
 import { useDeploymentLogSource } from '../shared/api/get-deployment-logs';
 import { logDownloadName } from '../shared/artifacts';

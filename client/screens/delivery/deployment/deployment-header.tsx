@@ -5,7 +5,7 @@ import { openExternal } from '../../../core/bridge';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { cx, focusRing, StatusPill } from '../../../shell/components';
+import { cx, focusRing, StatusPill } from '../../../kit';
 import { deploymentElapsedMs, startTimeOf } from '../shared/deployment-timing';
 import { DisabledReasonButton } from '../shared/disabled-reason-button';
 import { environmentLabel } from '../shared/environment-label';

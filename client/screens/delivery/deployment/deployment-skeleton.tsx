@@ -1,4 +1,4 @@
-import { Panel, PanelBody, PanelHeader, Skeleton, SkeletonText } from '../../../shell/components';
+import { Panel, PanelBody, PanelHeader, Skeleton, SkeletonText } from '../../../kit';
 
 /** The shape of the screen while the run loads. */
 export function DeploymentSkeleton() {

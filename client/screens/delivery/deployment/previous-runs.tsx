@@ -5,7 +5,7 @@ import { useNow } from '../../../core/hooks';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { DeploymentStatus } from '../../../core/vocabulary';
-import { EmptyState, focusRing, cx, Skeleton } from '../../../shell/components';
+import { EmptyState, focusRing, cx, Skeleton } from '../../../kit';
 import { startTimeOf } from '../shared/deployment-timing';
 import { StatusIcon } from '../shared/status-icon';
 

@@ -13,7 +13,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-} from '../../../shell/components';
+} from '../../../kit';
 import { startTimeOf } from '../shared/deployment-timing';
 import { environmentLabel } from '../shared/environment-label';
 import { rollbackDestination } from './rollback-target';

@@ -10,7 +10,7 @@ import {
   cx,
   Skeleton,
   VirtualList,
-} from '../../../shell/components';
+} from '../../../kit';
 import { StepStatusIcon } from '../shared/status-icon';
 import {
   linesByStep,

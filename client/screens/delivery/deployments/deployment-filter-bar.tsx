@@ -8,7 +8,7 @@ import {
   SearchInput,
   SegmentedControl,
   type FilterChoice,
-} from '../../../shell/components';
+} from '../../../kit';
 import {
   filtersAreSet,
   TIME_RANGES,

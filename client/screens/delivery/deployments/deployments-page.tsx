@@ -7,7 +7,7 @@ import type { Deployment } from '../../../core/records';
 import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { Button, Panel, PanelHeader } from '../../../shell/components';
+import { Button, Panel, PanelHeader } from '../../../kit';
 import { useDeploymentList } from '../shared/api/get-deployments';
 import { useFilterChoices } from './api/get-filter-choices';
 import { DeploymentFilterBar } from './deployment-filter-bar';

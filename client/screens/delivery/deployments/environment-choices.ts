@@ -1,5 +1,5 @@
 import type { Environment, Project } from '../../../core/records';
-import type { FilterChoice } from '../../../shell/components';
+import type { FilterChoice } from '../../../kit';
 
 /**
  * The environments as select items. Projects reuse names such as "Staging", so a name that

@@ -2,13 +2,7 @@ import { Rocket } from 'lucide-react';
 import { useRef, type KeyboardEvent } from 'react';
 import { countLabel } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
-import {
-  Button,
-  EmptyState,
-  Skeleton,
-  VirtualList,
-  type VirtualListHandle,
-} from '../../../shell/components';
+import { Button, EmptyState, Skeleton, VirtualList, type VirtualListHandle } from '../../../kit';
 import { DeploymentRow } from '../shared/deployment-row';
 import { RequestErrorPanel } from '../shared/request-error-panel';
 import { entryHeight, type RunListEntry } from './run-list-model';

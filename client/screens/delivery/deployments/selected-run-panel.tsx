@@ -2,7 +2,7 @@ import { Maximize2, MousePointerClick } from 'lucide-react';
 import { Link } from 'react-router';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { buttonVariants, cx, EmptyState, focusRing, Panel } from '../../../shell/components';
+import { buttonVariants, cx, EmptyState, focusRing, Panel } from '../../../kit';
 import { environmentLabel } from '../shared/environment-label';
 import { DeploymentInspector } from '../shared/inspector/deployment-inspector';
 import { StatusIcon } from '../shared/status-icon';

@@ -1,5 +1,5 @@
 import type { Tone } from '../../../core/vocabulary';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 import { sparklineHeights } from './deployment-stats';
 
 // Whole class names, so that the style build finds them.

@@ -1,6 +1,6 @@
 import { countLabel, formatCount, formatDuration } from '../../../core/format';
 import type { Tone } from '../../../core/vocabulary';
-import { Skeleton } from '../../../shell/components';
+import { Skeleton } from '../../../kit';
 import type { DeploymentStats } from './deployment-stats';
 import { Sparkline } from './sparkline';
 

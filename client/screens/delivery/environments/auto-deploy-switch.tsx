@@ -1,5 +1,5 @@
 import type { Environment } from '../../../core/records';
-import { Switch } from '../../../shell/components';
+import { Switch } from '../../../kit';
 import type { EnvironmentActions } from './use-environment-actions';
 
 /** Shows the environment's setting; a change is asked of the API and shown once it answers. */

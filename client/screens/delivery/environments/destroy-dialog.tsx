@@ -11,7 +11,7 @@ import {
   DialogHeader,
   DialogTitle,
   Input,
-} from '../../../shell/components';
+} from '../../../kit';
 import { DisabledReasonButton } from '../shared/disabled-reason-button';
 import { FormAlert } from './form-parts';
 

@@ -3,7 +3,7 @@ import { useNavigate } from 'react-router';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
 import type { DeploymentTarget, Environment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Avatar, Button, CopyButton, StatusDot, Tooltip } from '../../../shell/components';
+import { Avatar, Button, CopyButton, StatusDot, Tooltip } from '../../../kit';
 import { DisabledReasonButton } from '../shared/disabled-reason-button';
 import { AutoDeploySwitch } from './auto-deploy-switch';
 import {

@@ -16,7 +16,7 @@ import {
   TabsContent,
   TabsList,
   TabsTrigger,
-} from '../../../shell/components';
+} from '../../../kit';
 import { AutoDeploySwitch } from './auto-deploy-switch';
 import {
   CommitDisplay,

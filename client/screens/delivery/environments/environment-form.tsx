@@ -15,7 +15,7 @@ import {
   DialogTitle,
   Input,
   SwitchField,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useCreateEnvironment, useUpdateEnvironment } from './api/use-environment-mutations';
 import {
   editedEnvironmentValues,

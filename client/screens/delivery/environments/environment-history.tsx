@@ -3,7 +3,7 @@ import { useNavigate } from 'react-router';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Avatar, EmptyState, VirtualList } from '../../../shell/components';
+import { Avatar, EmptyState, VirtualList } from '../../../kit';
 import { DeploymentStatusPill } from './environment-displays';
 
 function HistoryRow({ run, now }: { run: Deployment; now: number }) {

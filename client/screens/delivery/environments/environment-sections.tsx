@@ -1,4 +1,4 @@
-import { Badge, Skeleton, VirtualList, cx } from '../../../shell/components';
+import { Badge, Skeleton, VirtualList, cx } from '../../../kit';
 import { useIsNarrowWindow } from '../../../core/hooks';
 import type { Environment } from '../../../core/records';
 import { EnvironmentKind } from '../../../core/vocabulary';

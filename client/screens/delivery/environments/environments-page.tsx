@@ -18,7 +18,7 @@ import {
   Panel,
   SearchInput,
   Skeleton,
-} from '../../../shell/components';
+} from '../../../kit';
 import { RequestErrorPanel } from '../shared/request-error-panel';
 import { useProject, useProjectDeployments, useProjectEnvironments } from './api/get-environments';
 import { useDestroyEnvironment } from './api/use-environment-mutations';

@@ -1,13 +1,6 @@
 import { TriangleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
-import {
-  Label,
-  Select,
-  SelectContent,
-  SelectItem,
-  SelectTrigger,
-  SelectValue,
-} from '../../../shell/components';
+import { Label, Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from '../../../kit';
 
 /** A labelled control with a hint below it, which an error replaces. */
 export function FormField({

@@ -2,7 +2,7 @@ import { Activity, RefreshCw } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatDateTime, formatDuration, formatRelativeTime } from '../../../core/format';
 import type { Deployment, Environment } from '../../../core/records';
-import { Button, Pill } from '../../../shell/components';
+import { Button, Pill } from '../../../kit';
 import { healthEndpoint, healthResult, healthStatus, healthStep } from './health-model';
 
 function Row({ label, children }: { label: string; children: ReactNode }) {

@@ -1,6 +1,6 @@
 import type { DeploymentTarget, Environment } from '../../../core/records';
 import { DeploymentStrategy, EnvironmentKind } from '../../../core/vocabulary';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 import { cutText } from './environment-model';
 import { targetKindLabel } from './targets/target-fields';
 import { previewHost } from '../shared/preview-host';

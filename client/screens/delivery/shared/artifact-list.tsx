@@ -2,7 +2,7 @@ import { Box, Check, Copy, Download, FileJson, FileText } from 'lucide-react';
 import { formatBytes } from '../../../core/format';
 import { useCopyToClipboard } from '../../../core/hooks';
 import { useToast } from '../../../core/toast';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 import { JSON_MIME, type DeploymentArtifact } from './artifacts';
 import { DisabledReasonIconButton } from './disabled-reason-button';
 import { saveTextFile } from './save-text-file';

@@ -1,4 +1,4 @@
-import { CopyButton } from '../../../shell/components';
+import { CopyButton } from '../../../kit';
 
 /** A value cut to its box, with a small button that copies the full value. */
 export function CopyableValue({

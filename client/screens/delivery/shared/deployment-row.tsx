@@ -3,7 +3,7 @@ import type { KeyboardEvent } from 'react';
 import { formatRelativeTime } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { DeploymentStatus } from '../../../core/vocabulary';
-import { cx, focusRing, toneClass } from '../../../shell/components';
+import { cx, focusRing, toneClass } from '../../../kit';
 import { startTimeOf } from './deployment-timing';
 import { environmentLabel } from './environment-label';
 import { StatusIcon } from './status-icon';

@@ -5,7 +5,7 @@ import {
   Tooltip,
   type ButtonProps,
   type IconButtonProps,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface DisabledReasonButtonProps extends ButtonProps {
   /** Why the button cannot act; it is disabled while there is one. */

@@ -1,5 +1,5 @@
 import { ApiError } from '../../../core/api';
-import { InlineAlert } from '../../../shell/components';
+import { InlineAlert } from '../../../kit';
 
 const FALLBACK_MESSAGE = 'An unexpected error interrupted the request.';
 

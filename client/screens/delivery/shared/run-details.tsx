@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import { formatDateTime, formatDuration } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { DeploymentStatus, DeploymentStrategy } from '../../../core/vocabulary';
-import { Avatar } from '../../../shell/components';
+import { Avatar } from '../../../kit';
 import { CopyableValue } from './copyable-value';
 import { deploymentElapsedMs, startTimeOf } from './deployment-timing';
 import { DetailList, type DetailItem } from './detail-list';

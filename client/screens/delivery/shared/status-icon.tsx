@@ -1,6 +1,6 @@
 import { Ban, Check, CheckCircle2, Minus, RotateCcw, X } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { cx, Spinner } from '../../../shell/components';
+import { cx, Spinner } from '../../../kit';
 import { DeploymentStatus, StepStatus } from '../../../core/vocabulary';
 import { isInProgress } from './deployment-timing';
 

@@ -1,5 +1,5 @@
 import { useCopyToClipboard } from '../../../core/hooks';
-import { Button } from '../../../shell/components';
+import { Button } from '../../../kit';
 
 /** The command that clones the repository by hand, for a browser that cannot clone. */
 export function CloneCommand({ url }: { url: string }) {

@@ -31,7 +31,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useProjectChoices } from './api/get-project-choices';
 import { useRegisterRepository } from './api/use-register-repository';
 import { CloneCommand } from './clone-command';

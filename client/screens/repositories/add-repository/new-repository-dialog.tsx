@@ -16,7 +16,7 @@ import {
   Label,
   SectionError,
   SwitchField,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useRegisterRepository } from './api/use-register-repository';
 import { isValidNewRepositoryUrl, isValidRepositoryName } from './new-repository-rules';
 

@@ -14,7 +14,7 @@ import {
   RowsSkeleton,
   SectionError,
   VirtualList,
-} from '../../../shell/components';
+} from '../../../kit';
 import { CloneRepositoryDialog } from '../add-repository/clone-repository-dialog';
 import { useRepositoryList } from './api/get-repository-list';
 import { RepositoryCard } from './repository-card';

@@ -11,7 +11,7 @@ import {
   IconButton,
   ReasonTooltip,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface RepositoryActionsProps {
   repository: Repository;

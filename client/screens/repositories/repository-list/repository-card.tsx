@@ -2,7 +2,7 @@ import { useLocalRepositoryPath } from '../../../core/stores';
 import { Link } from 'react-router';
 import type { Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Panel, RelativeTime, VisibilityPill } from '../../../shell/components';
+import { Panel, RelativeTime, VisibilityPill } from '../../../kit';
 import { RepositoryActions, type RepositoryItemProps } from './repository-actions';
 import { RepositoryMeta } from './repository-meta';
 

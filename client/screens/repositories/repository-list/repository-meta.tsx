@@ -2,7 +2,7 @@ import { GitBranch, GitPullRequest, Star } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatCount } from '../../../core/format';
 import { inferLanguage, INFERRED_LANGUAGE_NOTE, type Repository } from '../../../core/records';
-import { Tooltip } from '../../../shell/components';
+import { Tooltip } from '../../../kit';
 
 // The facts are no tab stops (a list of cards would have dozens); the tooltip shows on hover
 // and assistive technology reads the same words before the value.

@@ -1,5 +1,5 @@
 import { useLocalRepositoryPath } from '../../../core/stores';
-import { RelativeTime, VisibilityPill } from '../../../shell/components';
+import { RelativeTime, VisibilityPill } from '../../../kit';
 import { RepositoryActions, type RepositoryItemProps } from './repository-actions';
 import { RepositoryLink } from './repository-card';
 import { RepositoryMeta } from './repository-meta';

@@ -8,7 +8,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useProjectChoices } from '../add-repository/api/get-project-choices';
 
 /** The project filter's value for no filter; no project id looks like it. */

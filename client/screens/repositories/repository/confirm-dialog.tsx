@@ -9,7 +9,7 @@ import {
   DialogHeader,
   DialogTitle,
   SectionError,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface ConfirmDialogProps {
   open: boolean;

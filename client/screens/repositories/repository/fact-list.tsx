@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 
 export interface Fact {
   readonly label: string;

@@ -19,7 +19,7 @@ import {
   TabsContent,
   TabsList,
   TabsTrigger,
-} from '../../../shell/components';
+} from '../../../kit';
 import { CreatePullRequestDialog } from '../../review/create-pull-request/create-pull-request-dialog';
 import {
   useProjectEnvironmentPage,

@@ -1,4 +1,4 @@
-import { CardsSkeleton, Skeleton } from '../../../shell/components';
+import { CardsSkeleton, Skeleton } from '../../../kit';
 
 /** The page's shape while the repository loads: the header's lines, then cards. */
 export function RepositorySkeleton() {

@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from 'react';
-import { cx, Panel, PanelHeader } from '../../../shell/components';
+import { cx, Panel, PanelHeader } from '../../../kit';
 
 /** A titled panel of a tab, named by its title for assistive technology. */
 export function SectionPanel({

@@ -9,7 +9,7 @@ import {
   SelectTrigger,
   SelectValue,
   Skeleton,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface BranchPickerProps {
   id: string;

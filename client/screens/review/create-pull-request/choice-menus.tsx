@@ -13,7 +13,7 @@ import {
   ReasonTooltip,
   Skeleton,
   Tag,
-} from '../../../shell/components';
+} from '../../../kit';
 import { RemovableChip } from './removable-chip';
 
 const toggled = <T,>(list: readonly T[], value: T, on: boolean) =>

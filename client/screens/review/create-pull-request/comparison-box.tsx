@@ -1,6 +1,6 @@
 import { TriangleAlert } from 'lucide-react';
 import { countLabel, formatCount } from '../../../core/format';
-import { ErrorState, Skeleton } from '../../../shell/components';
+import { ErrorState, Skeleton } from '../../../kit';
 import type { Comparison } from './pull-request-draft';
 
 export type ComparisonView =

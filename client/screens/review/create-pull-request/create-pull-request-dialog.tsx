@@ -25,8 +25,8 @@ import {
   Skeleton,
   SwitchField,
   Textarea,
-} from '../../../shell/components';
-import { MarkdownPreview } from '../../../shell/components/markdown';
+} from '../../../kit';
+import { MarkdownPreview } from '../../../kit/markdown';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
 import { useSourceCommits } from './api/get-source-commits';
 import { useCreatePullRequest } from './api/use-create-pull-request';

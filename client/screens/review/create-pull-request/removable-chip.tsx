@@ -1,5 +1,5 @@
 import { X } from 'lucide-react';
-import { cx, focusRing, Tag } from '../../../shell/components';
+import { cx, focusRing, Tag } from '../../../kit';
 
 /** A chosen person or label as a tag with its own remove button. */
 export function RemovableChip({

@@ -12,7 +12,7 @@ import {
   iconCircleClass,
   RelativeTime,
   Skeleton,
-} from '../../../shell/components';
+} from '../../../kit';
 import { DashboardSection, type PanelState } from './dashboard-section';
 import { PanelLink } from './panel-link';
 

@@ -8,7 +8,7 @@ import {
 } from 'lucide-react';
 import { useState } from 'react';
 import { routes } from '../../../core/routes';
-import { Button, cx, iconCircleClass, RelativeTime, Skeleton } from '../../../shell/components';
+import { Button, cx, iconCircleClass, RelativeTime, Skeleton } from '../../../kit';
 import { ATTENTION_LABELS, type AttentionItem, type AttentionKind } from './attention-items';
 import { ButtonLink, PanelLink } from './panel-link';
 import { DashboardSection, type PanelState } from './dashboard-section';

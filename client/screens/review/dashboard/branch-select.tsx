@@ -1,11 +1,4 @@
-import {
-  Label,
-  Select,
-  SelectContent,
-  SelectItem,
-  SelectTrigger,
-  SelectValue,
-} from '../../../shell/components';
+import { Label, Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from '../../../kit';
 
 /** A required select of branch names with its label. */
 export function BranchSelect({

@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import { Link } from 'react-router';
 import type { Project, Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Button, cx, focusRing, ReasonTooltip, Skeleton } from '../../../shell/components';
+import { Button, cx, focusRing, ReasonTooltip, Skeleton } from '../../../kit';
 import { BranchLabel } from '../shared/branch-label';
 import type { QuickActionReasons } from './quick-actions';
 

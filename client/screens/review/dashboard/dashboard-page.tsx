@@ -10,7 +10,7 @@ import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
 import { useToast } from '../../../core/toast';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { EmptyState } from '../../../shell/components';
+import { EmptyState } from '../../../kit';
 import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
 import { ActivityPanel } from './activity-panel';
 import { useDashboardQueries, useFocusChecks, useMyLogin } from './api/get-dashboard-data';

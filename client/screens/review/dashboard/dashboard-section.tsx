@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { ApiError } from '../../../core/api';
-import { Badge, EmptyState, InlineAlert, SectionCard } from '../../../shell/components';
+import { Badge, EmptyState, InlineAlert, SectionCard } from '../../../kit';
 
 export const WORKSPACE_FAILURE =
   'The Vantor Tarnhold API could not be reached, so this workspace could not be loaded.';

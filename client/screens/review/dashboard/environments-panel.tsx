@@ -14,7 +14,7 @@ import {
   Skeleton,
   StatusDot,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { BranchLabel } from '../shared/branch-label';
 import { deploymentStart } from './dashboard-series';
 import { DashboardSection, type PanelState } from './dashboard-section';

@@ -1,7 +1,7 @@
 import { GitPullRequest } from 'lucide-react';
 import type { PullRequest } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Button, ReasonTooltip } from '../../../shell/components';
+import { Button, ReasonTooltip } from '../../../kit';
 import { PullRequestRow } from '../shared/pull-request-row/pull-request-row';
 import { PullRequestRowSkeleton } from '../shared/pull-request-row/row-skeleton';
 import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';

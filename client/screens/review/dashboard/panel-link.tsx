@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { Link } from 'react-router';
-import { buttonVariants, cx, focusRing } from '../../../shell/components';
+import { buttonVariants, cx, focusRing } from '../../../kit';
 
 /** A link in a panel header. */
 export function PanelLink({ to, children }: { to: string; children: ReactNode }) {

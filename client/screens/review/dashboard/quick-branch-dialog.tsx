@@ -11,7 +11,7 @@ import {
   DialogTitle,
   Input,
   Label,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useQuickBranch } from './api/use-dashboard-mutations';
 import { BranchSelect } from './branch-select';
 import { PanelError } from './dashboard-section';

@@ -18,7 +18,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useQuickDeploy } from './api/use-dashboard-mutations';
 import { BranchSelect } from './branch-select';
 import { PanelError } from './dashboard-section';

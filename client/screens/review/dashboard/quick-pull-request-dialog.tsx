@@ -13,7 +13,7 @@ import {
   Input,
   Label,
   Textarea,
-} from '../../../shell/components';
+} from '../../../kit';
 import { useQuickPullRequest } from './api/use-dashboard-mutations';
 import { BranchSelect } from './branch-select';
 import { PanelError } from './dashboard-section';

@@ -1,7 +1,7 @@
 import { useEffect, useId, useRef } from 'react';
 import { usePrefersReducedMotion } from '../../../core/hooks';
 import type { Tone } from '../../../core/vocabulary';
-import { toneTextClass } from '../../../shell/components';
+import { toneTextClass } from '../../../kit';
 
 const WIDTH = 96;
 const HEIGHT = 28;

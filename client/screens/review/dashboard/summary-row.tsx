@@ -9,7 +9,7 @@ import {
   type LucideIcon,
 } from 'lucide-react';
 import { Link } from 'react-router';
-import { cx, focusRing, Skeleton, toneTextClass, Tooltip } from '../../../shell/components';
+import { cx, focusRing, Skeleton, toneTextClass, Tooltip } from '../../../kit';
 import { PanelError, type PanelState } from './dashboard-section';
 import { Sparkline } from './sparkline';
 import { deltaDisplay, type SummaryTile, type SummaryTileId } from './summary-tiles';

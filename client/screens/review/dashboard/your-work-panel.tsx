@@ -12,7 +12,7 @@ import {
   StatusDot,
   StatusPill,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { branchEnvironment } from './dashboard-focus';
 import { DashboardSection, type PanelState } from './dashboard-section';
 import { PanelLink } from './panel-link';

@@ -1,4 +1,4 @@
-import { Skeleton, SkeletonText } from '../../../shell/components';
+import { Skeleton, SkeletonText } from '../../../kit';
 
 /** The shape of the page while the pull request loads. */
 export function DetailSkeleton() {

@@ -10,7 +10,7 @@ import {
 import type { ReactElement } from 'react';
 import { displayName, type ActivityEvent } from '../../../core/records';
 import type { Tone } from '../../../core/vocabulary';
-import { Avatar, IconCircle } from '../../../shell/components';
+import { Avatar, IconCircle } from '../../../kit';
 
 /** Kinds done by a person show that person. */
 const PERSONAL_KINDS = new Set([

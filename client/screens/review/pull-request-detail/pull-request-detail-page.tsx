@@ -18,7 +18,7 @@ import {
   TabsList,
   TabsTrigger,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { refreshPullRequest, usePullRequest } from './api/get-pull-request';
 import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { CheckStatusIcon } from './checks/check-status-icon';

@@ -1,6 +1,6 @@
 import { displayName, type Review } from '../../../core/records';
 import { ReviewState, type Tone } from '../../../core/vocabulary';
-import { Badge, cx, RelativeTime, StatusDot, toneTextClass } from '../../../shell/components';
+import { Badge, cx, RelativeTime, StatusDot, toneTextClass } from '../../../kit';
 
 const indicatorTones: Readonly<Record<string, Tone>> = {
   pending: 'muted',

@@ -1,4 +1,4 @@
-import { ErrorState } from '../../../shell/components';
+import { ErrorState } from '../../../kit';
 
 /** A section whose own data did not load: its title, the message and a way to ask again. */
 export function SectionFailure({

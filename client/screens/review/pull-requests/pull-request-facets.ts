@@ -1,5 +1,5 @@
 import { displayName, type PullRequest, type Repository } from '../../../core/records';
-import type { FilterChoice } from '../../../shell/components';
+import type { FilterChoice } from '../../../kit';
 import { labelsOf, reviewersOf } from '../shared/pull-request-parts';
 
 export interface PullRequestFacets {

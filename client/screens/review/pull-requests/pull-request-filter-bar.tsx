@@ -14,7 +14,7 @@ import {
   SelectTrigger,
   SelectValue,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import type { PullRequestFacets } from './pull-request-facets';
 import {
   hasFilters,

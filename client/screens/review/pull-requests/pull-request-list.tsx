@@ -2,7 +2,7 @@ import { GitBranch, GitPullRequest, Plus, TriangleAlert } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
 import { ApiError } from '../../../core/api';
 import { formatCount } from '../../../core/format';
-import { Button, EmptyState, VirtualList, type VirtualListHandle } from '../../../shell/components';
+import { Button, EmptyState, VirtualList, type VirtualListHandle } from '../../../kit';
 import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
 import { PullRequestRow } from '../shared/pull-request-row/pull-request-row';
 import { PullRequestRowSkeleton } from '../shared/pull-request-row/row-skeleton';

@@ -6,7 +6,7 @@ import { REALTIME_EVENTS, topicOf, useRealtimeInvalidations } from '../../../cor
 import { useAddressFilters } from '../../../core/hooks';
 import { useShortcut } from '../../../core/shortcuts';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { Button, Tooltip } from '../../../shell/components';
+import { Button, Tooltip } from '../../../kit';
 import { CreatePullRequestDialog } from '../create-pull-request/create-pull-request-dialog';
 import { distinctLabels } from '../shared/pull-request-parts';
 import { useAllRepositories } from '../shared/api/get-all-repositories';

@@ -19,15 +19,7 @@ import {
 import { useNow } from '../../../core/hooks';
 import { displayName, type ChecksSummary } from '../../../core/records';
 import { CheckStatus, type Tone } from '../../../core/vocabulary';
-import {
-  Avatar,
-  Button,
-  cx,
-  focusRing,
-  Pill,
-  StatusPill,
-  Tooltip,
-} from '../../../shell/components';
+import { Avatar, Button, cx, focusRing, Pill, StatusPill, Tooltip } from '../../../kit';
 import type { ReviewEntry, ReviewQueueId } from './review-queues';
 import { filesTabRoute } from './files-tab-route';
 

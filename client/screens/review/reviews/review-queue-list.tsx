@@ -1,5 +1,5 @@
 import { useCallback } from 'react';
-import { cx, VirtualList } from '../../../shell/components';
+import { cx, VirtualList } from '../../../kit';
 import { ReviewCard } from './review-card';
 import { REVIEW_ROW_HEIGHTS, type ReviewRow } from './review-rows';
 

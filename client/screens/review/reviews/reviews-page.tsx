@@ -4,14 +4,7 @@ import { Link } from 'react-router';
 import { errorMessage, useNow } from '../../../core/hooks';
 import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
-import {
-  Button,
-  buttonVariants,
-  cx,
-  EmptyState,
-  focusRing,
-  Skeleton,
-} from '../../../shell/components';
+import { Button, buttonVariants, cx, EmptyState, focusRing, Skeleton } from '../../../kit';
 import { useAllRepositories } from '../shared/api/get-all-repositories';
 import { useReviewQueueSource } from './api/get-review-queue';
 import { ReviewFigureCards } from './review-figure-cards';

@@ -1,6 +1,6 @@
 import { GitBranch, Lock } from 'lucide-react';
 import { Link } from 'react-router';
-import { cx, focusRing, Tooltip } from '../../../shell/components';
+import { cx, focusRing, Tooltip } from '../../../kit';
 
 const tones = {
   accent: 'bg-accent-subtle text-accent-text',

@@ -6,7 +6,7 @@ import {
   type LucideIcon,
 } from 'lucide-react';
 import { PullRequestStatus, type Tone } from '../../../core/vocabulary';
-import { cx, toneTextClass, Tooltip } from '../../../shell/components';
+import { cx, toneTextClass, Tooltip } from '../../../kit';
 
 const icons: Partial<Record<string, LucideIcon>> = {
   draft: GitPullRequestDraft,

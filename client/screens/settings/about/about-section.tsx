@@ -30,7 +30,7 @@ import {
   SelectValue,
   Switch,
   toneClass,
-} from '../../../shell/components';
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsRow } from '../parts/settings-row';
 import { healthDetail, updateOutcome, webViewEngine, type UpdateOutcome } from './about-facts';

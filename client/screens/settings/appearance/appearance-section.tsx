@@ -12,7 +12,7 @@ import {
   type InterfaceSize,
   type ThemePreference,
 } from '../../../core/stores';
-import { Button, cx, SegmentedControl, Switch } from '../../../shell/components';
+import { Button, cx, SegmentedControl, Switch } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsRow } from '../parts/settings-row';
 

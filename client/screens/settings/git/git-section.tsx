@@ -2,7 +2,7 @@ import { FolderOpen, KeyRound } from 'lucide-react';
 import { useState } from 'react';
 import { chooseFolder, isDesktop } from '../../../core/bridge';
 import { settingsStore, useSettingsStore, type GitSettings } from '../../../core/stores';
-import { Button, Input, ReasonTooltip, SegmentedControl, Switch } from '../../../shell/components';
+import { Button, Input, ReasonTooltip, SegmentedControl, Switch } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import { SettingsRow } from '../parts/settings-row';

@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { startGitHubSignIn } from '../../../core/api';
 import { openExternal } from '../../../core/bridge';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
-import { Button, Pill, RelativeTime, StatusDot } from '../../../shell/components';
+import { Button, Pill, RelativeTime, StatusDot } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
 import { DisconnectDialog } from './disconnect-dialog';

@@ -7,7 +7,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export function DisconnectDialog({
   open,

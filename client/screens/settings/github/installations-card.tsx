@@ -2,7 +2,7 @@ import { Building2, ExternalLink, Plus, Trash2, User } from 'lucide-react';
 import { openExternal } from '../../../core/bridge';
 import { formatDateTime } from '../../../core/format';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
-import { Button, IconButton, Tooltip } from '../../../shell/components';
+import { Button, IconButton, Tooltip } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { accountUrl, APP_INSTALL_URL } from './github-rules';
 

@@ -2,13 +2,7 @@ import { SearchX } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { isApplePlatform } from '../../../core/shortcuts';
 import { useUiStore } from '../../../core/stores';
-import {
-  EmptyState,
-  Kbd,
-  SearchInput,
-  SegmentedControl,
-  VirtualList,
-} from '../../../shell/components';
+import { EmptyState, Kbd, SearchInput, SegmentedControl, VirtualList } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import {
   filterShortcuts,

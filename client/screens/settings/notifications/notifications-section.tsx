@@ -8,15 +8,7 @@ import {
   type QuietHours,
 } from '../../../core/stores';
 import { NotificationKind } from '../../../core/vocabulary';
-import {
-  Button,
-  cx,
-  focusRing,
-  Input,
-  ReasonTooltip,
-  StatusDot,
-  Switch,
-} from '../../../shell/components';
+import { Button, cx, focusRing, Input, ReasonTooltip, StatusDot, Switch } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsRow } from '../parts/settings-row';
 import {

@@ -2,7 +2,7 @@ import { MailPlus } from 'lucide-react';
 import { formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
-import { Button, EmptyState, Pill } from '../../../shell/components';
+import { Button, EmptyState, Pill } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { resendInvitation, revokeInvitation } from './member-rules';
 

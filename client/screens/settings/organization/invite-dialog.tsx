@@ -19,7 +19,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import type { Organization } from '../../../core/records';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import { useInviteMember } from './api/use-member-mutations';

@@ -17,7 +17,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
 import { TableSkeleton } from '../parts/settings-skeleton';

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { useViewerRole } from '../../../core/query';
 import type { Organization } from '../../../core/records';
 import { canAct } from '../../../core/vocabulary';
-import { Avatar, EmptyState, Input } from '../../../shell/components';
+import { Avatar, EmptyState, Input } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
 import { SettingsField } from '../parts/settings-field';

@@ -1,6 +1,6 @@
 import { Check, X } from 'lucide-react';
 import { hasPermission, PERMISSION_GROUPS, Role } from '../../../core/vocabulary';
-import { cx, Tooltip } from '../../../shell/components';
+import { cx, Tooltip } from '../../../kit';
 
 /** Which role holds which permission, as the server enforces it. */
 export function PermissionMatrix() {

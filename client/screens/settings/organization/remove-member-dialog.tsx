@@ -10,7 +10,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-} from '../../../shell/components';
+} from '../../../kit';
 import { SettingsError } from '../parts/settings-error';
 import { useRemoveMember } from './api/use-member-mutations';
 

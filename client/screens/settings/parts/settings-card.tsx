@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from 'react';
-import { cx, panelClass } from '../../../shell/components';
+import { cx, panelClass } from '../../../kit';
 
 export interface SettingsCardProps {
   title: ReactNode;

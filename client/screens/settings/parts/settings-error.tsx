@@ -1,6 +1,6 @@
 import { ApiError } from '../../../core/api';
 import { errorMessage } from '../../../core/hooks';
-import { InlineAlert } from '../../../shell/components';
+import { InlineAlert } from '../../../kit';
 
 export interface SettingsErrorProps {
   title?: string;

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { Label } from '../../../shell/components';
+import { Label } from '../../../kit';
 
 export interface SettingsFieldProps {
   /** The id of the control inside; its hint and error take ids derived from it. */

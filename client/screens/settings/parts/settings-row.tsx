@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { useUiStore } from '../../../core/stores';
-import { cx } from '../../../shell/components';
+import { cx } from '../../../kit';
 
 export interface SettingsRowProps {
   label: ReactNode;

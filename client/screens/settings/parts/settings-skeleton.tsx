@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../shell/components';
+import { Skeleton } from '../../../kit';
 
 /** Placeholder rows of label and control while a section's data loads. */
 export function SettingsSkeleton({ rows = 4 }: { rows?: number }) {

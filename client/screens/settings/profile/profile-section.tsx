@@ -15,7 +15,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../shell/components';
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
 import { fieldNote, SettingsField } from '../parts/settings-field';

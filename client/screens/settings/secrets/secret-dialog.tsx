@@ -16,7 +16,7 @@ import {
   SelectTrigger,
   SelectValue,
   Textarea,
-} from '../../../shell/components';
+} from '../../../kit';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import {
   keptScopeName,

@@ -17,7 +17,7 @@ import {
   SearchInput,
   SegmentedControl,
   Tooltip,
-} from '../../../shell/components';
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { WriteOnlyValue } from '../parts/write-only-value';
 import { DeleteSecretDialog } from './delete-secret-dialog';

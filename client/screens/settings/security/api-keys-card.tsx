@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { settingsStore, useSettingsStore, type ApiKeyRecord } from '../../../core/stores';
 import type { Permission } from '../../../core/vocabulary';
 import { formatDateTime } from '../../../core/format';
-import { Button, EmptyState, Pill, RelativeTime } from '../../../shell/components';
+import { Button, EmptyState, Pill, RelativeTime } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { CreateKeyDialog } from './create-key-dialog';
 import { RevokeKeyDialog } from './revoke-key-dialog';

@@ -16,7 +16,7 @@ import {
   SelectTrigger,
   SelectValue,
   VirtualList,
-} from '../../../shell/components';
+} from '../../../kit';
 import { PermissionNotice } from '../parts/permission-notice';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';

@@ -11,7 +11,7 @@ import {
   DialogHeader,
   DialogTitle,
   Input,
-} from '../../../shell/components';
+} from '../../../kit';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import { apiKeyFormError } from './security-rules';
 

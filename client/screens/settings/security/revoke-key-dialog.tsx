@@ -8,7 +8,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export function RevokeKeyDialog({
   apiKey,

@@ -1,6 +1,6 @@
 import { Laptop, LogOut } from 'lucide-react';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
-import { Button, Pill, ReasonTooltip, RelativeTime } from '../../../shell/components';
+import { Button, Pill, ReasonTooltip, RelativeTime } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { onlyCurrentSession } from './security-rules';
 

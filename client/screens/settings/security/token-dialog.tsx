@@ -9,7 +9,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
-} from '../../../shell/components';
+} from '../../../kit';
 
 export interface NewToken {
   readonly name: string;

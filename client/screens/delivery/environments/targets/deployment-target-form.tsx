@@ -15,7 +15,7 @@ import {
   DialogHeader,
   DialogTitle,
   Input,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { FormAlert, FormField, LabelledSelect } from '../form-parts';
 import { useSaveTarget, type TargetSave } from './api/use-save-target';
 import {

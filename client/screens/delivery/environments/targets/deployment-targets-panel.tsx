@@ -10,7 +10,7 @@ import {
   Panel,
   PanelHeader,
   Tooltip,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { targetSummary } from './target-config';
 import { targetKindLabel } from './target-fields';
 

@@ -1,6 +1,6 @@
 import type { DeploymentTarget } from '../../../../core/records';
 import { DeploymentStrategy } from '../../../../core/vocabulary';
-import { Badge } from '../../../../shell/components';
+import { Badge } from '../../../../kit';
 import { readTargetConfig } from './target-config';
 import { fieldsOf, SENSITIVE_FIELDS, TARGET_FIELD_TEXT, targetKindLabel } from './target-fields';
 

@@ -1,7 +1,7 @@
 import { Send } from 'lucide-react';
 import { useState } from 'react';
 import { errorMessage } from '../../../../core/hooks';
-import { CopyButton } from '../../../../shell/components';
+import { CopyButton } from '../../../../kit';
 import { DisabledReasonButton } from '../../shared/disabled-reason-button';
 import {
   requestText,

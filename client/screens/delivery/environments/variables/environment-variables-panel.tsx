@@ -4,7 +4,7 @@ import { formatRelativeTime } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
 import type { Environment } from '../../../../core/records';
 import { useToast } from '../../../../core/toast';
-import { Badge, Button, IconButton, Tooltip } from '../../../../shell/components';
+import { Badge, Button, IconButton, Tooltip } from '../../../../kit';
 import { useEnvironmentVariables } from './use-environment-variables';
 import { VariableDialog, type VariableDialogMode, type VariableInput } from './variable-dialog';
 import {

@@ -10,7 +10,7 @@ import {
   DialogTitle,
   Input,
   SwitchField,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { FormField } from '../form-parts';
 import { variableNameError, type VariableView } from './variable-rules';
 

@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import type { Deployment } from '../../../../core/records';
-import { Skeleton } from '../../../../shell/components';
+import { Skeleton } from '../../../../kit';
 import type { LogSource } from '../api/get-deployment-logs';
 import { ArtifactList } from '../artifact-list';
 import { deploymentArtifacts } from '../artifacts';

@@ -6,7 +6,7 @@ import { formatDuration } from '../../../../core/format';
 import type { CheckRun, Deployment } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { CheckStatus } from '../../../../core/vocabulary';
-import { EmptyState, Skeleton, Spinner } from '../../../../shell/components';
+import { EmptyState, Skeleton, Spinner } from '../../../../kit';
 import type { DeploymentChecks } from '../api/get-deployment-checks';
 import { DisabledReasonIconButton } from '../disabled-reason-button';
 import { RequestErrorPanel } from '../request-error-panel';

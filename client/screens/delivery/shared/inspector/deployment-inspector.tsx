@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { useNow } from '../../../../core/hooks';
 import type { Deployment } from '../../../../core/records';
-import { Panel, Tabs, TabsContent, TabsList, TabsTrigger } from '../../../../shell/components';
+import { Panel, Tabs, TabsContent, TabsList, TabsTrigger } from '../../../../kit';
 import { useDeploymentChecks } from '../api/get-deployment-checks';
 import { useDeploymentLogSource } from '../api/get-deployment-logs';
 import { isInProgress } from '../deployment-timing';

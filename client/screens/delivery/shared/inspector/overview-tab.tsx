@@ -1,6 +1,6 @@
 import { useRef } from 'react';
 import type { Deployment } from '../../../../core/records';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { DeploymentPreview } from '../deployment-preview';
 import { RunDetails } from '../run-details';
 import { overviewLayout } from './overview-layout';

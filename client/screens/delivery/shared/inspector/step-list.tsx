@@ -1,7 +1,7 @@
 import { formatDuration } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
 import type { DeploymentStep } from '../../../../core/records';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { stepElapsedMs } from '../deployment-timing';
 import { StepStatusIcon } from '../status-icon';
 

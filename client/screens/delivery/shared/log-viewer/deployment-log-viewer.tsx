@@ -4,13 +4,7 @@ import { countLabel } from '../../../../core/format';
 import { useCopyToClipboard, useDebouncedValue } from '../../../../core/hooks';
 import type { DeploymentLogLine } from '../../../../core/records';
 import { useToast } from '../../../../core/toast';
-import {
-  Button,
-  EmptyState,
-  Skeleton,
-  VirtualList,
-  type VirtualListHandle,
-} from '../../../../shell/components';
+import { Button, EmptyState, Skeleton, VirtualList, type VirtualListHandle } from '../../../../kit';
 import { TEXT_MIME } from '../artifacts';
 import { logText, shownLogLines, type LogMinimum } from '../log-lines';
 import { RequestErrorPanel } from '../request-error-panel';

@@ -1,7 +1,7 @@
 import { formatTime } from '../../../../core/format';
 import type { DeploymentLogLine } from '../../../../core/records';
 import { LogLevel } from '../../../../core/vocabulary';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { highlightParts } from '../log-lines';
 
 export const LOG_LINE_HEIGHT = 20;

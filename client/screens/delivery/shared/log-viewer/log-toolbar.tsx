@@ -8,7 +8,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { DisabledReasonIconButton } from '../disabled-reason-button';
 import { LOG_MINIMUMS, type LogMinimum } from '../log-lines';
 

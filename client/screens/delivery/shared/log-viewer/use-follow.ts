@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
-import type { VirtualListHandle } from '../../../../shell/components';
+import type { VirtualListHandle } from '../../../../kit';
 
 /** How near the bottom a view still counts as at the bottom. */
 export const FOLLOW_SLACK_PX = 48;

@@ -7,7 +7,7 @@ import {
   DropdownSeparator,
   DropdownTrigger,
   IconButton,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { branchMenuRules } from './branch-menu-rules';
 
 export type BranchAction =

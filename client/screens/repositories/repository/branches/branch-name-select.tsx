@@ -5,7 +5,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
-} from '../../../../shell/components';
+} from '../../../../kit';
 
 /** A select of the repository's branch names, the default one marked. */
 export function BranchNameSelect({

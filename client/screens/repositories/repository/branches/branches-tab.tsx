@@ -14,7 +14,7 @@ import {
   SearchInput,
   SegmentedControl,
   VirtualList,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { localDisabledReason } from '../repository-rules';
 import { branchListRows, divergenceScale, type BranchListRow } from './branch-families';
 import type { BranchAction } from './branch-menu';

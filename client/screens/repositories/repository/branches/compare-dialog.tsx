@@ -13,7 +13,7 @@ import {
   DialogHeader,
   DialogTitle,
   RelativeTime,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { FactList } from '../fact-list';
 import { BranchNameSelect } from './branch-name-select';
 import { compareVerdict } from './compare-verdict';

@@ -1,7 +1,7 @@
 import { countLabel } from '../../../../core/format';
 import type { Branch } from '../../../../core/records';
 import { useToast } from '../../../../core/toast';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { useDeleteBranch } from '../api/use-branch-mutations';
 import { ConfirmDialog } from '../confirm-dialog';
 

@@ -1,6 +1,6 @@
 import type { Branch } from '../../../../core/records';
 import { BranchStatus } from '../../../../core/vocabulary';
-import { Tooltip } from '../../../../shell/components';
+import { Tooltip } from '../../../../kit';
 import { gaugeShare } from './branch-families';
 
 /** Behind to the left in the warning colour, ahead to the right in the accent colour. */

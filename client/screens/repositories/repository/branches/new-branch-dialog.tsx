@@ -17,7 +17,7 @@ import {
   Label,
   SwitchField,
   Tooltip,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useCreateBranch } from '../api/use-branch-mutations';
 import { BranchNameSelect } from './branch-name-select';
 import { useLocalBranchActions } from './use-local-branch-actions';

@@ -15,7 +15,7 @@ import {
   SectionError,
   Input,
   Label,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useRenameBranch } from '../api/use-branch-mutations';
 
 export interface RenameBranchDialogProps {

@@ -1,6 +1,6 @@
 import { countLabel, formatDateTime, shortSha } from '../../../../core/format';
 import { commitBody, commitSubject, type Commit } from '../../../../core/records';
-import { CopyButton, Panel } from '../../../../shell/components';
+import { CopyButton, Panel } from '../../../../kit';
 
 /** The facts line under an expanded commit. */
 export function commitFacts(commit: Commit): string {

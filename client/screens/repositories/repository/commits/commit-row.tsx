@@ -1,6 +1,6 @@
 import { memo } from 'react';
 import { commitSubject, isMergeCommit, type Commit } from '../../../../core/records';
-import { Avatar, cx, DiffStat, focusRing, Pill, RelativeTime } from '../../../../shell/components';
+import { Avatar, cx, DiffStat, focusRing, Pill, RelativeTime } from '../../../../kit';
 import { shortShaOf } from './commit-rules';
 
 export const COMMIT_ROW_HEIGHT = 44;

@@ -11,7 +11,7 @@ import {
   Panel,
   SearchInput,
   VirtualList,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { CommitRow, COMMIT_ROW_HEIGHT } from './commit-row';
 import { CommitDetail } from './commit-detail';
 import { matchCommits, newestFirst } from './commit-rules';

@@ -18,7 +18,7 @@ import {
   ReasonTooltip,
   RelativeTime,
   StatusPill,
-} from '../../../../shell/components';
+} from '../../../../kit';
 
 const GRID = 'grid grid-cols-[repeat(auto-fill,minmax(320px,1fr))] gap-3';
 

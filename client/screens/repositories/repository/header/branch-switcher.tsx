@@ -10,7 +10,7 @@ import {
   DropdownMenu,
   DropdownSeparator,
   DropdownTrigger,
-} from '../../../../shell/components';
+} from '../../../../kit';
 
 interface BranchSwitcherProps {
   branches: UseQueryResult<readonly Branch[]>;

@@ -12,7 +12,7 @@ import {
   ReasonTooltip,
   RelativeTime,
   VisibilityPill,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { CloneRepositoryDialog } from '../../add-repository/clone-repository-dialog';
 import { headerBrowseAddress } from '../repository-rules';
 

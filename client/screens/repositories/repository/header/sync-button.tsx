@@ -1,6 +1,6 @@
 import { RefreshCw } from 'lucide-react';
 import type { Repository } from '../../../../core/records';
-import { Button, ReasonTooltip } from '../../../../shell/components';
+import { Button, ReasonTooltip } from '../../../../kit';
 import { useRepositorySync } from '../../repository-list/use-repository-sync';
 import { syncDisabledReason } from '../repository-rules';
 

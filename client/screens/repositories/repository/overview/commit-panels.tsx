@@ -3,13 +3,7 @@ import { Users } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { countLabel } from '../../../../core/format';
 import { commitSubject, type Commit, type Page } from '../../../../core/records';
-import {
-  Avatar,
-  DiffStat,
-  RowsSkeleton,
-  SectionError,
-  RelativeTime,
-} from '../../../../shell/components';
+import { Avatar, DiffStat, RowsSkeleton, SectionError, RelativeTime } from '../../../../kit';
 import { contributorsOf, newestFirst, shortShaOf } from '../commits/commit-rules';
 import { SectionPanel } from '../section-panel';
 

@@ -13,7 +13,7 @@ import {
   type Repository,
 } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
-import { CopyButton, cx, focusRing, RelativeTime, Tooltip } from '../../../../shell/components';
+import { CopyButton, cx, focusRing, RelativeTime, Tooltip } from '../../../../kit';
 import { FactList } from '../fact-list';
 import { isOpenPullRequest } from '../pull-requests/pull-request-states';
 import { SectionPanel } from '../section-panel';

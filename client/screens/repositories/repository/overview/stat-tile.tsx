@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { formatCount } from '../../../../core/format';
-import { IconCircle, Panel } from '../../../../shell/components';
+import { IconCircle, Panel } from '../../../../kit';
 
 /** One figure of the overview, its meaning in the hover title. */
 export function StatTile({

@@ -10,7 +10,7 @@ import {
   SectionError,
   Panel,
   SegmentedControl,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { usePullRequestRowActions } from '../../../review/shared/api/use-pull-request-row-actions';
 import { PullRequestRow } from '../../../review/shared/pull-request-row/pull-request-row';
 import { pullRequestsInState, type PullRequestState } from './pull-request-states';

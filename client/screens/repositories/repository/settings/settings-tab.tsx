@@ -2,7 +2,7 @@ import { ExternalLink, FolderOpen, TriangleAlert } from 'lucide-react';
 import { openExternal } from '../../../../core/bridge';
 import type { Repository } from '../../../../core/records';
 import type { LocalRepositoryPath } from '../../../../core/stores';
-import { Button, CopyButton, ReasonTooltip } from '../../../../shell/components';
+import { Button, CopyButton, ReasonTooltip } from '../../../../kit';
 import { FactList } from '../fact-list';
 import { settingsBrowseAddress } from '../repository-rules';
 import { SectionPanel } from '../section-panel';

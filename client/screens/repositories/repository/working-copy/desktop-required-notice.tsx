@@ -1,5 +1,5 @@
 import { Monitor } from 'lucide-react';
-import { CopyButton, IconCircle } from '../../../../shell/components';
+import { CopyButton, IconCircle } from '../../../../kit';
 
 /** Says why a working-copy feature is missing in a browser, and how to get a clone anyway. */
 export function DesktopRequiredNotice({

@@ -12,7 +12,7 @@ import {
   Pill,
   ReasonTooltip,
   Skeleton,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { DesktopRequiredNotice } from './desktop-required-notice';
 import { useFolderPicker } from './use-folder-picker';
 

@@ -3,7 +3,7 @@ import { openExternal } from '../../../../core/bridge';
 import { formatDuration } from '../../../../core/format';
 import type { CheckRun } from '../../../../core/records';
 import { CheckStatus } from '../../../../core/vocabulary';
-import { isExternalAddress, RelativeTime } from '../../../../shell/components';
+import { isExternalAddress, RelativeTime } from '../../../../kit';
 import { DisabledReasonButton } from '../../../delivery/shared/disabled-reason-button';
 import { CheckStatusIcon } from './check-status-icon';
 

@@ -1,7 +1,7 @@
 import { Ban, Check, Clock, SkipForward, X } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { CheckStatus } from '../../../../core/vocabulary';
-import { cx, Spinner } from '../../../../shell/components';
+import { cx, Spinner } from '../../../../kit';
 
 function glyph(status: string): ReactNode {
   switch (status) {

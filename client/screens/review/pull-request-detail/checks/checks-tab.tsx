@@ -10,7 +10,7 @@ import {
   Panel,
   panelClass,
   toneTextClass,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useChecks } from '../api/get-pull-request-parts';
 import { useRerunCheck, useRerunningChecks } from '../api/use-rerun-check';
 import { SectionFailure } from '../section-failure';

@@ -2,7 +2,7 @@ import { GitCommitHorizontal } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel } from '../../../../core/format';
 import type { Commit, PullRequest } from '../../../../core/records';
-import { EmptyState, LoadingState, SectionCard, VirtualList } from '../../../../shell/components';
+import { EmptyState, LoadingState, SectionCard, VirtualList } from '../../../../kit';
 import { timeOf } from '../../shared/pull-request-parts';
 import { useCommits } from '../api/get-pull-request-parts';
 import { SectionFailure } from '../section-failure';

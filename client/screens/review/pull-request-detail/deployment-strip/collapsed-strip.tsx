@@ -1,6 +1,6 @@
 import { Rocket, RotateCw } from 'lucide-react';
 import { formatCount } from '../../../../core/format';
-import { Badge, Button, RelativeTime, Skeleton } from '../../../../shell/components';
+import { Badge, Button, RelativeTime, Skeleton } from '../../../../kit';
 import { environmentLabel } from '../../../delivery/shared/environment-label';
 import { StatusIcon } from '../../../delivery/shared/status-icon';
 import type { StripSource } from './deployment-strip';

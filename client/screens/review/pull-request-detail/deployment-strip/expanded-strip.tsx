@@ -3,7 +3,7 @@ import type { KeyboardEvent } from 'react';
 import { formatCount } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
 import type { Deployment } from '../../../../core/records';
-import { Badge, EmptyState, Panel, PanelHeader, Skeleton } from '../../../../shell/components';
+import { Badge, EmptyState, Panel, PanelHeader, Skeleton } from '../../../../kit';
 import { DeploymentRow } from '../../../delivery/shared/deployment-row';
 import { DeploymentInspector } from '../../../delivery/shared/inspector/deployment-inspector';
 import { RequestErrorPanel } from '../../../delivery/shared/request-error-panel';

@@ -11,7 +11,7 @@ import {
   isExternalAddress,
   RelativeTime,
   StatusPill,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { DisabledReasonButton } from '../../../delivery/shared/disabled-reason-button';
 import { BranchLabel } from '../../shared/branch-label';
 

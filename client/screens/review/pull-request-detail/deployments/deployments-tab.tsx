@@ -3,7 +3,7 @@ import { Link } from 'react-router';
 import { countLabel } from '../../../../core/format';
 import type { PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
-import { cx, EmptyState, focusRing, LoadingState, SectionCard } from '../../../../shell/components';
+import { cx, EmptyState, focusRing, LoadingState, SectionCard } from '../../../../kit';
 import { isInProgress } from '../../../delivery/shared/deployment-timing';
 import { usePullRequestDeployments } from '../api/get-pull-request-parts';
 import { useProjectEnvironments } from '../api/get-project-environments';

@@ -14,7 +14,7 @@ import {
   Input,
   Label,
   SegmentedControl,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useMergePullRequest } from '../api/use-merge-pull-request';
 import { MergeConditions } from '../merge-conditions';
 import { defaultCommitSubject, MERGE_STRATEGIES, type MergeState } from '../merge-rules';

@@ -18,7 +18,7 @@ import {
   ErrorState,
   Input,
   LoadingState,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useMembers } from '../../../../core/query';
 import { reviewersOf } from '../../shared/pull-request-parts';
 import { useRequestReviewers } from '../api/use-review-mutations';

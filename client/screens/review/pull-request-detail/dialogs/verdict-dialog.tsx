@@ -12,7 +12,7 @@ import {
   DialogTitle,
   Label,
   Textarea,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useSubmitReview } from '../api/use-review-mutations';
 import { VERDICT_TEXT, verdictBlockReason, type Verdict } from '../review-verdicts';
 import { useViewerIsAuthor } from '../viewer';

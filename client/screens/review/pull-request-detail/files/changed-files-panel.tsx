@@ -3,7 +3,7 @@ import { FileSearch, FileX } from 'lucide-react';
 import { useId, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { countLabel, formatCount } from '../../../../core/format';
 import type { PullRequestFile } from '../../../../core/records';
-import { DiffStat, EmptyState, SearchInput } from '../../../../shell/components';
+import { DiffStat, EmptyState, SearchInput } from '../../../../kit';
 import { FileRow, FolderRow } from './file-list-row';
 import { filterFiles, sortFiles, type FileSort } from './file-order';
 import { expandPathTo, fileListRows, folderKeys, type FilesView } from './file-tree';

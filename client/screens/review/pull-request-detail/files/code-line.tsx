@@ -1,6 +1,6 @@
 import { memo } from 'react';
 import type { DiffSegment } from '../../../../core/records';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { TOKEN_KIND_CLASS, type LineTokens } from '../../shared/syntax';
 import { codePieces } from './code-pieces';
 import type { CellMatch } from './find-matches';

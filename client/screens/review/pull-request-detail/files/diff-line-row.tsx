@@ -1,5 +1,5 @@
 import type { DiffLineKind } from '../../../../core/vocabulary';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import type { LineTokens } from '../../shared/syntax';
 import { CodeLine } from './code-line';
 import { contentOf, segmentsOf } from './diff-parts';

@@ -9,7 +9,7 @@ import {
   DropdownTrigger,
   IconButton,
   Tooltip,
-} from '../../../../shell/components';
+} from '../../../../kit';
 
 export interface DiffOptions {
   readonly statusLabel: string;

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { EmptyState, Skeleton } from '../../../../shell/components';
+import { EmptyState, Skeleton } from '../../../../kit';
 
 /** The viewer's rounded panel on the code background. */
 export function DiffFrame({ children, busy }: { children: ReactNode; busy?: boolean }) {

@@ -2,7 +2,7 @@ import { ChevronsDownUp, ChevronsUpDown, Search, Space, WrapText } from 'lucide-
 import { pathBasename, pathDirname } from '../../../../core/format';
 import { formatShortcut } from '../../../../core/shortcuts';
 import { uiStore, useUiStore, type DiffView } from '../../../../core/stores';
-import { CopyButton, SegmentedControl, Tooltip } from '../../../../shell/components';
+import { CopyButton, SegmentedControl, Tooltip } from '../../../../kit';
 import { DiffOptionsMenu, type DiffOptions } from './diff-options-menu';
 import { ToolbarButton } from './toolbar-button';
 

@@ -6,7 +6,7 @@ import type { PullRequestFile, ReviewThread, Uuid } from '../../../../core/recor
 import { useShortcut } from '../../../../core/shortcuts';
 import { uiStore, useUiStore } from '../../../../core/stores';
 import { FileChangeStatus } from '../../../../core/vocabulary';
-import { Button, ErrorState } from '../../../../shell/components';
+import { Button, ErrorState } from '../../../../kit';
 import { languageOfFile, useDiffTokenizer, type LineTokens } from '../../shared/syntax';
 import { useThreads } from '../api/get-pull-request-parts';
 import { useFileDiff } from './api/get-changed-files';

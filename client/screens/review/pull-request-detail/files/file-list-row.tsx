@@ -2,7 +2,7 @@ import { ChevronDown, ChevronRight, MessageSquare, Square, SquareCheck } from 'l
 import { pathBasename, pathDirname } from '../../../../core/format';
 import type { PullRequestFile } from '../../../../core/records';
 import { FileChangeStatus } from '../../../../core/vocabulary';
-import { cx, focusRing } from '../../../../shell/components';
+import { cx, focusRing } from '../../../../kit';
 import { FileStatusMark } from './file-status-mark';
 import type { FilesView } from './file-tree';
 

@@ -1,6 +1,6 @@
 import type { FileChangeStatus, Tone } from '../../../../core/vocabulary';
 import { FileChangeStatus as FileChange } from '../../../../core/vocabulary';
-import { cx, toneClass } from '../../../../shell/components';
+import { cx, toneClass } from '../../../../kit';
 
 const STATUS_TONE: Readonly<Record<FileChangeStatus, Tone>> = {
   modified: 'warning',

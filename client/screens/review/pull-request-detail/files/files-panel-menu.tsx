@@ -9,7 +9,7 @@ import {
   DropdownTrigger,
   IconButton,
   Tooltip,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { FILE_SORTS, type FileSort } from './file-order';
 import type { FilesView } from './file-tree';
 

@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../../shell/components';
+import { Skeleton } from '../../../../kit';
 
 /** The files panel while the list loads: its filter bar, summary and eight rows. */
 export function FilesPanelSkeleton() {

@@ -1,7 +1,7 @@
 import { useRef, useState, type ReactNode } from 'react';
 import { useElementSize, useMediaQuery } from '../../../../core/hooks';
 import { uiStore, useUiStore } from '../../../../core/stores';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { SplitHandle } from './split-handle';
 import { splitLayout, TALL_WINDOW_QUERY } from './split-layout';
 

@@ -1,7 +1,7 @@
 import { FileCode, FileX } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import type { PullRequest, ReviewThread } from '../../../../core/records';
-import { EmptyState, ErrorState } from '../../../../shell/components';
+import { EmptyState, ErrorState } from '../../../../kit';
 import { useThreads } from '../api/get-pull-request-parts';
 import { DeploymentStrip } from '../deployment-strip/deployment-strip';
 import { useChangedFiles } from './api/get-changed-files';

@@ -1,7 +1,7 @@
 import { ArrowDown, ArrowUp, CaseSensitive, Search, X } from 'lucide-react';
 import type { Ref } from 'react';
 import { formatCount } from '../../../../core/format';
-import { Input } from '../../../../shell/components';
+import { Input } from '../../../../kit';
 import { ToolbarButton } from './toolbar-button';
 
 export interface FindBarProps {

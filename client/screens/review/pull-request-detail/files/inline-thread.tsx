@@ -1,8 +1,8 @@
 import { Check } from 'lucide-react';
 import { useEffect, useRef } from 'react';
 import { displayName, type ReviewThread, type ThreadComment } from '../../../../core/records';
-import { Avatar, Button, cx, RelativeTime, Textarea } from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+import { Avatar, Button, cx, RelativeTime, Textarea } from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 import { listOrEmpty } from '../../shared/pull-request-parts';
 import { useReplyToThread, useResolveThread } from '../api/use-thread-mutations';
 import { handleCommentKeys } from './comment-keys';

@@ -1,7 +1,7 @@
 import { useEffect, useRef } from 'react';
 import { displayName } from '../../../../core/records';
 import { useAuthStore } from '../../../../core/session';
-import { Avatar, Button, ReasonTooltip, Textarea, Tooltip } from '../../../../shell/components';
+import { Avatar, Button, ReasonTooltip, Textarea, Tooltip } from '../../../../kit';
 import { handleCommentKeys } from './comment-keys';
 import type { LineAnchor } from './diff-rows';
 import type { Draft } from './inline-thread';

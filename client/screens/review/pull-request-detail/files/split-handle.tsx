@@ -1,5 +1,5 @@
 import { useRef, useState, type KeyboardEvent, type PointerEvent } from 'react';
-import { cx } from '../../../../shell/components';
+import { cx } from '../../../../kit';
 import { clampTop, handleValues, topAfterKey, type SplitLayout } from './split-layout';
 
 export interface SplitHandleProps {

@@ -1,4 +1,4 @@
-import { CopyButton } from '../../../../shell/components';
+import { CopyButton } from '../../../../kit';
 
 /** A proposed replacement of the line, each of its lines drawn as an addition. */
 export function SuggestionBlock({ text }: { text: string }) {

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { IconButton, Tooltip, cx } from '../../../../shell/components';
+import { IconButton, Tooltip, cx } from '../../../../kit';
 
 export interface ToolbarButtonProps {
   label: string;

@@ -7,7 +7,7 @@ import {
   type Repository,
 } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
-import { Breadcrumbs, Button, RelativeTime, StatusPill } from '../../../../shell/components';
+import { Breadcrumbs, Button, RelativeTime, StatusPill } from '../../../../kit';
 import { BranchLabel } from '../../shared/branch-label';
 import type { OpenDialog } from '../detail-dialogs';
 import { MoreOptionsMenu, ReviewActions } from './header-menus';

@@ -30,7 +30,7 @@ import {
   DropdownTrigger,
   IconButton,
   SplitButton,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { refreshPullRequest } from '../api/get-pull-request';
 import { useUpdatePullRequest } from '../api/use-update-pull-request';
 import type { OpenDialog } from '../detail-dialogs';

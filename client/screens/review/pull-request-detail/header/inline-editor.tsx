@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { PullRequest } from '../../../../core/records';
-import { Button, Input, Label, Textarea } from '../../../../shell/components';
+import { Button, Input, Label, Textarea } from '../../../../kit';
 import { useUpdatePullRequest } from '../api/use-update-pull-request';
 
 /** The title and description in place of the header, saved together. */

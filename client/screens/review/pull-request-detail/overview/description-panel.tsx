@@ -1,7 +1,7 @@
 import { FileText } from 'lucide-react';
 import { displayName, type PullRequest } from '../../../../core/records';
-import { EmptyState, RelativeTime, SectionCard } from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+import { EmptyState, RelativeTime, SectionCard } from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 
 export function DescriptionPanel({ pullRequest }: { pullRequest: PullRequest }) {
   const description = pullRequest.description ?? '';

@@ -9,7 +9,7 @@ import {
   type IconCircleProps,
   ReasonTooltip,
   SplitButton,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useDeleteBranch } from '../api/use-delete-branch';
 import { useMergePullRequest } from '../api/use-merge-pull-request';
 import { MergeConditions } from '../merge-conditions';

@@ -1,6 +1,6 @@
 import { Users } from 'lucide-react';
 import { displayName, type PullRequest } from '../../../../core/records';
-import { Avatar, Badge, EmptyState, RelativeTime, SectionCard } from '../../../../shell/components';
+import { Avatar, Badge, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
 import { reviewersOf } from '../../shared/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';
 

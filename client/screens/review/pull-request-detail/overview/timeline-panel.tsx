@@ -1,13 +1,7 @@
 import { History } from 'lucide-react';
 import { displayName, type ActivityEvent, type Review } from '../../../../core/records';
-import {
-  Avatar,
-  EmptyState,
-  LoadingState,
-  RelativeTime,
-  SectionCard,
-} from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+import { Avatar, EmptyState, LoadingState, RelativeTime, SectionCard } from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 import { EventMark } from '../event-mark';
 import { ReviewHeading } from '../review-state';
 import { SectionFailure } from '../section-failure';

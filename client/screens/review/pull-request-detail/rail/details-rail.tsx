@@ -16,8 +16,8 @@ import {
   Skeleton,
   Tag,
   Tooltip,
-} from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+} from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 import { labelsOf, reviewersOf, timeOf } from '../../shared/pull-request-parts';
 import { usePullRequestDeployments, useTimeline } from '../api/get-pull-request-parts';
 import { EventMark } from '../event-mark';

@@ -9,7 +9,7 @@ import {
   PopoverContent,
   PopoverTrigger,
   Tag,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { distinctLabels, labelsOf } from '../../shared/pull-request-parts';
 import { useRepositoryPullRequests } from '../api/get-pull-request-context';
 import { useUpdatePullRequest } from '../api/use-update-pull-request';

@@ -2,13 +2,7 @@ import { CheckCheck, MessagesSquare } from 'lucide-react';
 import { useState } from 'react';
 import { formatCount } from '../../../../core/format';
 import type { ReviewThread } from '../../../../core/records';
-import {
-  Button,
-  EmptyState,
-  LoadingState,
-  SectionCard,
-  Tooltip,
-} from '../../../../shell/components';
+import { Button, EmptyState, LoadingState, SectionCard, Tooltip } from '../../../../kit';
 import { timeOf } from '../../shared/pull-request-parts';
 import { SectionFailure } from '../section-failure';
 import { ThreadView } from './thread-view';

@@ -1,12 +1,6 @@
 import { UserPlus, Users } from 'lucide-react';
 import { displayName, type PullRequest } from '../../../../core/records';
-import {
-  Avatar,
-  Button,
-  EmptyState,
-  RelativeTime,
-  SectionCard,
-} from '../../../../shell/components';
+import { Avatar, Button, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
 import { reviewersOf } from '../../shared/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';
 

@@ -1,8 +1,8 @@
 import { MessageSquareText } from 'lucide-react';
 import { formatCount } from '../../../../core/format';
 import { displayName, type Review } from '../../../../core/records';
-import { Avatar, EmptyState, LoadingState, SectionCard } from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+import { Avatar, EmptyState, LoadingState, SectionCard } from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 import { timeOf } from '../../shared/pull-request-parts';
 import { ReviewHeading } from '../review-state';
 import { SectionFailure } from '../section-failure';

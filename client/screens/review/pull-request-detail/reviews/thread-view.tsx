@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { displayName, type ReviewThread } from '../../../../core/records';
-import { Avatar, Badge, Button, RelativeTime, Textarea } from '../../../../shell/components';
-import { Markdown } from '../../../../shell/components/markdown';
+import { Avatar, Badge, Button, RelativeTime, Textarea } from '../../../../kit';
+import { Markdown } from '../../../../kit/markdown';
 import { listOrEmpty } from '../../shared/pull-request-parts';
 import { useReplyToThread, useResolveThread } from '../api/use-thread-mutations';
 

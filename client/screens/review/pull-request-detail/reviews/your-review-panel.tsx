@@ -11,7 +11,7 @@ import {
   ReasonTooltip,
   SectionCard,
   Textarea,
-} from '../../../../shell/components';
+} from '../../../../kit';
 import { useSubmitReview } from '../api/use-review-mutations';
 import { VERDICT_TEXT, verdictBlockReason, VERDICTS } from '../review-verdicts';
 import { useViewerIsAuthor } from '../viewer';

@@ -1,7 +1,7 @@
 import { CircleCheck, CircleX, Timer } from 'lucide-react';
 import type { ChecksSummary } from '../../../../core/records';
 import { countLabel, formatCount } from '../../../../core/format';
-import { cx, Tooltip } from '../../../../shell/components';
+import { cx, Tooltip } from '../../../../kit';
 
 /** Failures, else running checks, else the passing count; nothing when there are no checks. */
 export function ChecksIndicator({ checks }: { checks: ChecksSummary | null | undefined }) {

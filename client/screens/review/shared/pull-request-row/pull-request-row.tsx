@@ -4,7 +4,7 @@ import { Link } from 'react-router';
 import { countLabel, formatCount } from '../../../../core/format';
 import { displayName, type PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
-import { cx, DiffStat, focusRing, RelativeTime, Tag, Tooltip } from '../../../../shell/components';
+import { cx, DiffStat, focusRing, RelativeTime, Tag, Tooltip } from '../../../../kit';
 import { BranchLabel } from '../branch-label';
 import { labelsOf, reviewersOf } from '../pull-request-parts';
 import { PullRequestStatusIcon } from '../pull-request-status-icon';

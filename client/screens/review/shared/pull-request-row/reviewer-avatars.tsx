@@ -1,7 +1,7 @@
 import type { ReviewRequest } from '../../../../core/records';
 import { displayName } from '../../../../core/records';
 import { ReviewState } from '../../../../core/vocabulary';
-import { Avatar, cx, Tooltip } from '../../../../shell/components';
+import { Avatar, cx, Tooltip } from '../../../../kit';
 
 const MAX_SHOWN = 3;
 

@@ -18,7 +18,7 @@ import {
   DropdownSeparator,
   DropdownTrigger,
   IconButton,
-} from '../../../../shell/components';
+} from '../../../../kit';
 
 export interface PullRequestRowActions {
   /** The row whose status change is running. */

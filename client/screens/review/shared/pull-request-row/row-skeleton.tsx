@@ -1,4 +1,4 @@
-import { Skeleton } from '../../../../shell/components';
+import { Skeleton } from '../../../../kit';
 
 const TITLE_WIDTHS = [240, 320, 280, 360, 300];
 

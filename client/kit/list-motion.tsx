@@ -1,7 +1,7 @@
 import { motion, useAnimate, type HTMLMotionProps } from 'motion/react';
 import { useEffect, useRef, type ComponentProps, type ReactNode } from 'react';
-import { usePrefersReducedMotion } from '../../core/hooks';
-import { EASE_STANDARD, listItemPreset, MOTION_DURATION } from '../../core/motion';
+import { usePrefersReducedMotion } from '../core/hooks';
+import { EASE_STANDARD, listItemPreset, MOTION_DURATION } from '../core/motion';
 import { cx } from './class-names';
 import { mergeRefs } from './merge-refs';
 

@@ -1,6 +1,6 @@
 import { screen, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { renderWithProviders } from '../../test/render-with-providers';
+import { renderWithProviders } from '../test/render-with-providers';
 import { Breadcrumbs, type BreadcrumbItem } from './breadcrumbs';
 
 const trail = (count: number): BreadcrumbItem[] =>

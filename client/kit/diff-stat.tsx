@@ -1,5 +1,5 @@
 import type { ComponentProps } from 'react';
-import { formatCount } from '../../core/format';
+import { formatCount } from '../core/format';
 import { cx } from './class-names';
 
 export type DiffSquare = 'add' | 'delete' | 'none';

@@ -25,7 +25,7 @@ import {
   PullRequestStatus,
   ReviewState,
   type TonedEnumeration,
-} from '../../core/vocabulary';
+} from '../core/vocabulary';
 import { cx } from './class-names';
 import { Pill, type PillProps } from './pill';
 

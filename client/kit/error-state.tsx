@@ -1,7 +1,7 @@
 import { RotateCw, TriangleAlert } from 'lucide-react';
 import type { ComponentProps, ReactNode } from 'react';
-import { ApiError } from '../../core/api';
-import { errorMessage } from '../../core/hooks';
+import { ApiError } from '../core/api';
+import { errorMessage } from '../core/hooks';
 import { Button } from './button';
 import { cx } from './class-names';
 import { EmptyState } from './empty-state';

@@ -1,5 +1,5 @@
 import { Check, Copy } from 'lucide-react';
-import { useCopyToClipboard } from '../../core/hooks';
+import { useCopyToClipboard } from '../core/hooks';
 import { cx } from './class-names';
 import { IconButton, type IconButtonProps } from './icon-button';
 import { Tooltip } from './tooltip';

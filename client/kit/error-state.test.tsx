@@ -1,7 +1,7 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
-import { ApiError } from '../../core/api';
+import { ApiError } from '../core/api';
 import { ErrorState, errorDetail } from './error-state';
 
 describe('error detail line', () => {

@@ -1,5 +1,5 @@
 import type { ComponentProps } from 'react';
-import type { Tone } from '../../core/vocabulary';
+import type { Tone } from '../core/vocabulary';
 import { cx } from './class-names';
 import { toneTextClass } from './tone-styles';
 

@@ -1,5 +1,5 @@
 import type { ComponentProps, ReactNode } from 'react';
-import type { Tone } from '../../core/vocabulary';
+import type { Tone } from '../core/vocabulary';
 import { cx } from './class-names';
 import { StatusDot } from './status-dot';
 import { toneClass, type ToneVariant } from './tone-styles';

@@ -1,4 +1,4 @@
-import type { Tone } from '../../core/vocabulary';
+import type { Tone } from '../core/vocabulary';
 
 /** The tones a component draws; "muted" is drawn as neutral. */
 export type DisplayTone = Exclude<Tone, 'muted'>;

@@ -1,5 +1,5 @@
 import type { ComponentProps, ReactNode } from 'react';
-import { ApiError } from '../../core/api';
+import { ApiError } from '../core/api';
 import { cx } from './class-names';
 import { InlineAlert } from './inline-alert';
 

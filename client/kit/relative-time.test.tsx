@@ -1,6 +1,6 @@
 import { act, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { formatDateTime } from '../../core/format';
+import { formatDateTime } from '../core/format';
 import { RelativeTime } from './relative-time';
 
 describe('RelativeTime', () => {

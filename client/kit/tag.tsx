@@ -1,6 +1,6 @@
 import { X } from 'lucide-react';
 import type { ComponentProps } from 'react';
-import { LabelColor } from '../../core/vocabulary';
+import { LabelColor } from '../core/vocabulary';
 import { cx, focusRing } from './class-names';
 
 const colours: Record<LabelColor, string> = {

@@ -1,7 +1,7 @@
 import { screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { renderWithProviders } from '../../test/render-with-providers';
+import { renderWithProviders } from '../test/render-with-providers';
 import { CopyButton } from './copy-button';
 
 function stubClipboard(writeText: (text: string) => Promise<void>) {

@@ -1,6 +1,6 @@
 import { ExternalLink as ExternalLinkIcon } from 'lucide-react';
 import type { ComponentProps } from 'react';
-import { isDesktop, openExternal } from '../../core/bridge';
+import { isDesktop, openExternal } from '../core/bridge';
 import { cx, focusRing } from './class-names';
 
 /** Only web, mail and telephone addresses leave the app; anything else is not a link. */

@@ -17,7 +17,7 @@ import {
   X,
   type LucideIcon,
 } from 'lucide-react';
-import { defineLookup, type ActivityKind, type Tone } from '../../core/vocabulary';
+import { defineLookup, type ActivityKind, type Tone } from '../core/vocabulary';
 
 export interface ActivityKindStyle {
   readonly icon: LucideIcon;

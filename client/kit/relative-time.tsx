@@ -1,11 +1,6 @@
 import type { ComponentProps } from 'react';
-import {
-  formatDateTime,
-  formatRelativeTime,
-  parseTimestamp,
-  type TimeValue,
-} from '../../core/format';
-import { DEFAULT_TICK_MS, useNow } from '../../core/hooks';
+import { formatDateTime, formatRelativeTime, parseTimestamp, type TimeValue } from '../core/format';
+import { DEFAULT_TICK_MS, useNow } from '../core/hooks';
 import { cx } from './class-names';
 
 function toDate(value: TimeValue): Date | undefined {
