@@ -5,9 +5,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Deployment } from '../../../core/records';
 import { apiFailure, stubApi, type StubAnswer } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { renderScreen } from '../../review/test/render-with-toasts';
-import { deployment, fixedIds, logLine, pageOf, step } from '../test/deployment-fixtures';
-import { LocationProbe } from '../test/location-probe';
+import { renderScreen } from '../../../test/render-with-toasts';
+import { deployment, fixedIds, logLine, pageOf, step } from '../../../test/deployment-fixtures';
+import { LocationProbe } from '../../../test/location-probe';
 import { DeploymentDetailPage } from './deployment-detail-page';
 
 // By label, so that they are found also while a dialog hides the rest from assistive technology.

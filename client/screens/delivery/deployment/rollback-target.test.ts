@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deployment } from '../test/deployment-fixtures';
+import { deployment } from '../../../test/deployment-fixtures';
 import { rollbackDestination, rollbackTarget } from './rollback-target';
 
 const at = (hour: number) => `2025-03-04T${String(hour).padStart(2, '0')}:00:00Z`;

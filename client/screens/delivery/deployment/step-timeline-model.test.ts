@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { logLine, step } from '../test/deployment-fixtures';
+import { logLine, step } from '../../../test/deployment-fixtures';
 import {
   linesByStep,
   linesOfStep,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Deployment } from '../../../core/records';
-import { deployment } from '../test/deployment-fixtures';
+import { deployment } from '../../../test/deployment-fixtures';
 import { dayBucket, deploymentStats, sparklineHeights } from './deployment-stats';
 
 // Times without a zone are local, so the buckets hold in any zone.

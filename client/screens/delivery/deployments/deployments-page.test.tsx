@@ -8,9 +8,9 @@ import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { FakeWebSocket } from '../../../test/fake-web-socket';
 import { renderWithProviders } from '../../../test/render-with-providers';
-import { deployment, pageOf } from '../test/deployment-fixtures';
-import { LocationProbe } from '../test/location-probe';
-import { stubWideWindow } from '../test/wide-window';
+import { deployment, pageOf } from '../../../test/deployment-fixtures';
+import { LocationProbe } from '../../../test/location-probe';
+import { stubWideWindow } from '../../../test/wide-window';
 import { DeploymentsPage } from './deployments-page';
 
 const MINUTE = 60_000;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deployment } from '../test/deployment-fixtures';
+import { deployment } from '../../../test/deployment-fixtures';
 import type { TimeRange } from './deployment-filters';
 import { groupByDay, localDateKey, runListEntries, runsInWindow } from './run-list-model';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { environment } from '../test/environment-fixtures';
+import { environment } from '../../../test/environment-fixtures';
 import {
   editedEnvironmentValues,
   effectiveSlug,

@@ -4,9 +4,9 @@ import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiFailure, stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { renderScreen } from '../../review/test/render-with-toasts';
-import { fixedIds } from '../test/deployment-fixtures';
-import { environment } from '../test/environment-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
+import { fixedIds } from '../../../test/deployment-fixtures';
+import { environment } from '../../../test/environment-fixtures';
 import { EnvironmentForm, type EnvironmentFormMode } from './environment-form';
 import { PREVIEW_DOMAIN } from './environment-form-model';
 

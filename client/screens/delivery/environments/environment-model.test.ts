@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { deployment } from '../test/deployment-fixtures';
-import { environment } from '../test/environment-fixtures';
+import { deployment } from '../../../test/deployment-fixtures';
+import { environment } from '../../../test/environment-fixtures';
 import {
   cutText,
   deployBlocker,

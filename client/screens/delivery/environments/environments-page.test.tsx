@@ -9,9 +9,9 @@ import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { FakeWebSocket } from '../../../test/fake-web-socket';
 import { sampleEvents } from '../../../test/realtime-fixtures';
-import { renderScreen } from '../../review/test/render-with-toasts';
-import { deployment, fixedIds, pageOf } from '../test/deployment-fixtures';
-import { deploymentTarget, environment } from '../test/environment-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
+import { deployment, fixedIds, pageOf } from '../../../test/deployment-fixtures';
+import { deploymentTarget, environment } from '../../../test/environment-fixtures';
 import { EnvironmentsPage } from './environments-page';
 
 const toasts = () => screen.getByLabelText('Toasts');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deployment, logLine, step } from '../test/deployment-fixtures';
+import { deployment, logLine, step } from '../../../test/deployment-fixtures';
 import { artifactBaseName, deploymentArtifacts, logDownloadName } from './artifacts';
 
 describe('deployment artifacts', () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deployment, step } from '../test/deployment-fixtures';
+import { deployment, step } from '../../../test/deployment-fixtures';
 import {
   deploymentElapsedMs,
   isFinished,

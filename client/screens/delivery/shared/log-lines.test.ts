@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { DeploymentLogLine } from '../../../core/records';
-import { logLine } from '../test/deployment-fixtures';
+import { logLine } from '../../../test/deployment-fixtures';
 import {
   highlightParts,
   logText,

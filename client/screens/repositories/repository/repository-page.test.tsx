@@ -8,8 +8,8 @@ import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { installFakeGitHost, HostRejection } from '../../../test/fake-git-host';
-import { LocationProbe } from '../../delivery/test/location-probe';
-import { renderScreen } from '../../review/test/render-with-toasts';
+import { LocationProbe } from '../../../test/location-probe';
+import { renderScreen } from '../../../test/render-with-toasts';
 import {
   branch,
   commit,
@@ -17,7 +17,7 @@ import {
   PROJECT_ID,
   REPOSITORY_ID,
   repository,
-} from '../test/repository-fixtures';
+} from '../../../test/repository-fixtures';
 import { RepositoryPage } from './repository-page';
 
 const address = () => screen.getByLabelText('Address').textContent;

@@ -5,8 +5,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { workspaceStore } from '../../../core/workspace';
 import { stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { pullRequest, user } from '../test/pull-request-fixtures';
-import { renderScreen } from '../test/render-with-toasts';
+import { pullRequest, user } from '../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { CreatePullRequestDialog } from './create-pull-request-dialog';
 
 const ok = (body: unknown) => ({ status: 200, body });

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { Notification, PullRequest } from '../../../core/records';
-import { deployment } from '../../delivery/test/deployment-fixtures';
-import { environment } from '../../delivery/test/environment-fixtures';
-import { pullRequest, reviewRequest, user } from '../test/pull-request-fixtures';
+import { deployment } from '../../../test/deployment-fixtures';
+import { environment } from '../../../test/environment-fixtures';
+import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { attentionItems, type AttentionSources } from './attention-items';
 import { branchEnvironment, focusPullRequest, greeting, orderBranches } from './dashboard-focus';
 import {

@@ -5,11 +5,11 @@ import { authStore } from '../../../core/session';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { deployment, fixedIds, pageOf } from '../../delivery/test/deployment-fixtures';
-import { environment } from '../../delivery/test/environment-fixtures';
-import { LocationProbe } from '../../delivery/test/location-probe';
-import { pullRequest, reviewRequest } from '../test/pull-request-fixtures';
-import { renderScreen } from '../test/render-with-toasts';
+import { deployment, fixedIds, pageOf } from '../../../test/deployment-fixtures';
+import { environment } from '../../../test/environment-fixtures';
+import { LocationProbe } from '../../../test/location-probe';
+import { pullRequest, reviewRequest } from '../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { DashboardPage } from './dashboard-page';
 
 const production = environment({

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Branch, PullRequest } from '../../../core/records';
-import { pullRequest, reviewRequest } from '../test/pull-request-fixtures';
+import { pullRequest, reviewRequest } from '../../../test/pull-request-fixtures';
 import { defaultCommitSubject, mergeState } from './merge-rules';
 
 const checks = (failure: number, pending: number, total: number, neutral = 0) => ({

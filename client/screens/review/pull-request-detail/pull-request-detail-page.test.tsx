@@ -11,8 +11,8 @@ import {
   pullRequest as makePullRequest,
   reviewRequest,
   user as makeUser,
-} from '../test/pull-request-fixtures';
-import { renderScreen } from '../test/render-with-toasts';
+} from '../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { PullRequestDetailPage } from './pull-request-detail-page';
 
 const viewer = makeUser('mara', 'Mara Quill');

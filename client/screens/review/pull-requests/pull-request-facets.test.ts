@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Repository } from '../../../core/records';
-import { pullRequest, reviewRequest, user } from '../test/pull-request-fixtures';
+import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { buildFacets } from './pull-request-facets';
 
 const repository = (id: string, name: string) =>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PullRequest } from '../../../core/records';
-import { pullRequest } from '../test/pull-request-fixtures';
+import { pullRequest } from '../../../test/pull-request-fixtures';
 import { DEFAULT_FILTERS, type PullRequestFilters } from './pull-request-filters';
 import {
   buildListView,

@@ -5,8 +5,8 @@ import { queryKeys } from '../../../core/query';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
-import { renderScreen } from '../test/render-with-toasts';
-import { pullRequest } from '../test/pull-request-fixtures';
+import { renderScreen } from '../../../test/render-with-toasts';
+import { pullRequest } from '../../../test/pull-request-fixtures';
 import { PullRequestsPage } from './pull-requests-page';
 
 const bug = { id: 'l1', name: 'bug', color: 'red' } as const;

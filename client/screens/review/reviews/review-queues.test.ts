@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PullRequest, ReviewRequest } from '../../../core/records';
-import { pullRequest, reviewRequest, user } from '../test/pull-request-fixtures';
+import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { reviewFigures } from './review-figures';
 import { buildReviewQueues, median, queueById, type ReviewQueueId } from './review-queues';
 import { reviewRows } from './review-rows';

@@ -5,8 +5,8 @@ import { authStore } from '../../../core/session';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../test/render-with-providers';
-import { LocationProbe } from '../../delivery/test/location-probe';
-import { pullRequest, reviewRequest, user } from '../test/pull-request-fixtures';
+import { LocationProbe } from '../../../test/location-probe';
+import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { ReviewsPage } from './reviews-page';
 
 const me = user('mara', 'Mara Quill');

@@ -6,7 +6,7 @@ import { authStore } from '../../../core/session';
 import { settingsStore, type GithubConnection } from '../../../core/stores';
 import { apiFailure, stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { renderScreen } from '../../review/test/render-with-toasts';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { scopeDescription, shownScopes, startFailure } from './github-rules';
 import { GithubSection } from './github-section';
 

@@ -8,7 +8,7 @@ import type { Role } from '../../../core/vocabulary';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { renderScreen } from '../../review/test/render-with-toasts';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { OrganizationSection } from './organization-section';
 
 const ORG = '5b0c3c7e-0000-4000-8000-00000000000a';

@@ -6,7 +6,7 @@ import { settingsStore, STORAGE_KEYS, type SecretRecord } from '../../../core/st
 import { workspaceStore } from '../../../core/workspace';
 import { stubApi } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';
-import { renderScreen } from '../../review/test/render-with-toasts';
+import { renderScreen } from '../../../test/render-with-toasts';
 import { SecretsSection } from './secrets-section';
 
 const ORG = '5b0c3c7e-0000-4000-8000-00000000000a';

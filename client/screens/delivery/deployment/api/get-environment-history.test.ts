@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { deployment } from '../../test/deployment-fixtures';
+import { deployment } from '../../../../test/deployment-fixtures';
 import { otherRuns } from './get-environment-history';
 
 describe('otherRuns', () => {

@@ -6,9 +6,9 @@ import { buildSettings } from '../../../../core/config';
 import type { DeploymentTarget } from '../../../../core/records';
 import { apiFailure, stubApi, type StubAnswer } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { renderScreen } from '../../../review/test/render-with-toasts';
-import { fixedIds } from '../../test/deployment-fixtures';
-import { deploymentTarget } from '../../test/environment-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
+import { fixedIds } from '../../../../test/deployment-fixtures';
+import { deploymentTarget } from '../../../../test/environment-fixtures';
 import { DeploymentTargetForm } from './deployment-target-form';
 
 const SECRET = 'whsec_0123456789abcdef';

@@ -2,7 +2,7 @@ import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { renderWithProviders } from '../../../../test/render-with-providers';
-import { deploymentTarget, environment } from '../../test/environment-fixtures';
+import { deploymentTarget, environment } from '../../../../test/environment-fixtures';
 import { DeploymentTargetsPanel } from './deployment-targets-panel';
 import { TargetConfigBlock } from './target-config-block';
 

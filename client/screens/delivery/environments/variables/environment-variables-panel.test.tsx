@@ -3,8 +3,8 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { STORAGE_KEYS } from '../../../../core/stores';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { renderScreen } from '../../../review/test/render-with-toasts';
-import { environment } from '../../test/environment-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
+import { environment } from '../../../../test/environment-fixtures';
 import { EnvironmentVariablesPanel } from './environment-variables-panel';
 import { environmentVariablesStore } from './environment-variables-store';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildSettings } from '../../../../core/config';
-import { environment } from '../../test/environment-fixtures';
+import { environment } from '../../../../test/environment-fixtures';
 import {
   addVariable,
   defaultVariables,

@@ -8,7 +8,7 @@ import { realtimeClient } from '../../../../core/realtime';
 import { stubApi, type StubRequest } from '../../../../test/api-stub';
 import { FakeWebSocket } from '../../../../test/fake-web-socket';
 import { createTestQueryClient } from '../../../../test/render-with-providers';
-import { logLine, nextId } from '../../test/deployment-fixtures';
+import { logLine, nextId } from '../../../../test/deployment-fixtures';
 import { useDeploymentLogSource } from './get-deployment-logs';
 
 const runId = nextId();

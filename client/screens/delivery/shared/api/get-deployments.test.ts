@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Deployment, Page } from '../../../../core/records';
-import { deployment, pageOf } from '../../test/deployment-fixtures';
+import { deployment, pageOf } from '../../../../test/deployment-fixtures';
 import { deploymentListQueryOptions } from './get-deployments';
 
 const pollingOf = (page: Page<Deployment> | undefined) => {

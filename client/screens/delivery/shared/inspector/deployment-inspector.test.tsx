@@ -7,8 +7,14 @@ import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { FakeWebSocket } from '../../../../test/fake-web-socket';
 import { renderWithProviders } from '../../../../test/render-with-providers';
-import { renderScreen } from '../../../review/test/render-with-toasts';
-import { checkRun, deployment, fixedIds, logLine, pageOf } from '../../test/deployment-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
+import {
+  checkRun,
+  deployment,
+  fixedIds,
+  logLine,
+  pageOf,
+} from '../../../../test/deployment-fixtures';
 import { DeploymentInspector } from './deployment-inspector';
 
 const pullRequest = (id: string, number: number, repository_id: string = fixedIds.repository) => ({

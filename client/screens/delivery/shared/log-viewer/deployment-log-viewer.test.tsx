@@ -2,8 +2,8 @@ import { fireEvent, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { renderScreen } from '../../../review/test/render-with-toasts';
-import { logLine } from '../../test/deployment-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
+import { logLine } from '../../../../test/deployment-fixtures';
 import { DeploymentLogViewer, type DeploymentLogViewerProps } from './deployment-log-viewer';
 import { isNearBottom } from './use-follow';
 

@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { localPathStore, useLocalRepositoryPath } from '../../../../core/stores';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { HostRejection, installFakeGitHost } from '../../../../test/fake-git-host';
-import { renderScreen } from '../../../review/test/render-with-toasts';
-import { REPOSITORY_ID, repository } from '../../test/repository-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
+import { REPOSITORY_ID, repository } from '../../../../test/repository-fixtures';
 import { WorkingCopyTab } from './working-copy-tab';
 
 const toasts = () => screen.getByLabelText('Toasts');

@@ -5,8 +5,8 @@ import { queryKeys } from '../../../../core/query';
 import type { CheckRun } from '../../../../core/records';
 import { apiFailure, stubApi, type StubAnswer } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { pullRequest as makePullRequest } from '../../test/pull-request-fixtures';
-import { renderScreen } from '../../test/render-with-toasts';
+import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
 import { ChecksTab } from './checks-tab';
 
 const item = makePullRequest({ source_branch: 'feat/retry' });

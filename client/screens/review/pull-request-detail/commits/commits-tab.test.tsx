@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Commit } from '../../../../core/records';
 import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { pullRequest as makePullRequest } from '../../test/pull-request-fixtures';
-import { renderScreen } from '../../test/render-with-toasts';
+import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
 import { CommitsTab } from './commits-tab';
 
 const item = makePullRequest({ source_branch: 'feat/retry', target_branch: 'main' });

@@ -4,9 +4,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Deployment } from '../../../../core/records';
 import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { deployment } from '../../../delivery/test/deployment-fixtures';
-import { pullRequest as makePullRequest } from '../../test/pull-request-fixtures';
-import { renderScreen } from '../../test/render-with-toasts';
+import { deployment } from '../../../../test/deployment-fixtures';
+import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
 import { DeploymentStrip } from './deployment-strip';
 
 const item = makePullRequest({ source_branch: 'feat/retry', project_id: 'project-9' });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Deployment } from '../../../../core/records';
-import { deployment } from '../../../delivery/test/deployment-fixtures';
+import { deployment } from '../../../../test/deployment-fixtures';
 import { selectedStripRun, stripRuns } from './strip-runs';
 
 const run = (id: string, created_at = '2025-03-01T10:00:00Z') => deployment({ id, created_at });

@@ -3,9 +3,9 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { deployment } from '../../../delivery/test/deployment-fixtures';
-import { pullRequest as makePullRequest } from '../../test/pull-request-fixtures';
-import { renderScreen } from '../../test/render-with-toasts';
+import { deployment } from '../../../../test/deployment-fixtures';
+import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
 import { DeploymentsTab } from './deployments-tab';
 
 const item = makePullRequest({ source_branch: 'feat/retry', project_id: 'project-9' });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { changedFile } from '../../test/diff-fixtures';
+import { changedFile } from '../../../../test/diff-fixtures';
 import { filterFiles, sortFiles, type FileSort } from './file-order';
 
 const files = [

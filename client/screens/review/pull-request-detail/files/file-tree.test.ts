@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { changedFile } from '../../test/diff-fixtures';
+import { changedFile } from '../../../../test/diff-fixtures';
 import { expandPathTo, fileListRows, folderKeys } from './file-tree';
 
 const files = [

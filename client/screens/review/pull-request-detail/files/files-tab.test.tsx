@@ -6,9 +6,9 @@ import { authStore } from '../../../../core/session';
 import { STORAGE_KEYS, uiStore } from '../../../../core/stores';
 import { apiFailure, stubApi, type StubHandler } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
-import { changedFile, fileDiff, hunk, reviewThread } from '../../test/diff-fixtures';
-import { pullRequest, user } from '../../test/pull-request-fixtures';
-import { renderScreen } from '../../test/render-with-toasts';
+import { changedFile, fileDiff, hunk, reviewThread } from '../../../../test/diff-fixtures';
+import { pullRequest, user } from '../../../../test/pull-request-fixtures';
+import { renderScreen } from '../../../../test/render-with-toasts';
 import { FilesTab } from './files-tab';
 
 const pr = pullRequest({ title: 'Retry payments' });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fileDiff, hunk } from '../../test/diff-fixtures';
+import { fileDiff, hunk } from '../../../../test/diff-fixtures';
 import { unifiedPatch } from './unified-patch';
 
 describe('the unified patch', () => {

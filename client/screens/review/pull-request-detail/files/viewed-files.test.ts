@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { STORAGE_KEYS } from '../../../../core/stores';
-import { changedFile } from '../../test/diff-fixtures';
+import { changedFile } from '../../../../test/diff-fixtures';
 import { readViewed, writeViewed } from './viewed-files';
 
 const PR = '10000000-0000-4000-8000-000000000009';

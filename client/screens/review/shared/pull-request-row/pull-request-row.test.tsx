@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { PullRequest } from '../../../../core/records';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../../test/render-with-providers';
-import { pullRequest, reviewRequest } from '../../test/pull-request-fixtures';
+import { pullRequest, reviewRequest } from '../../../../test/pull-request-fixtures';
 import { PullRequestRow } from './pull-request-row';
 import type { PullRequestRowActions } from './row-menu';
 

@@ -1,8 +1,8 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { stubApi } from '../../../../../test/api-stub';
 import { createTestQueryClient } from '../../../../../test/render-with-providers';
-import { pageOf } from '../../../test/deployment-fixtures';
-import { deploymentTarget } from '../../../test/environment-fixtures';
+import { pageOf } from '../../../../../test/deployment-fixtures';
+import { deploymentTarget } from '../../../../../test/environment-fixtures';
 import { deploymentTargetsQuery, withoutSecrets } from './get-deployment-targets';
 
 describe('targets as they are kept', () => {

@@ -1,11 +1,5 @@
-import type {
-  DiffHunk,
-  DiffLine,
-  FileDiff,
-  PullRequestFile,
-  ReviewThread,
-} from '../../../core/records';
-import type { DiffSide } from '../../../core/vocabulary';
+import type { DiffHunk, DiffLine, FileDiff, PullRequestFile, ReviewThread } from '../core/records';
+import type { DiffSide } from '../core/vocabulary';
 import { user } from './pull-request-fixtures';
 
 /**

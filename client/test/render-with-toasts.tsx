@@ -1,7 +1,7 @@
 import type { ReactElement } from 'react';
-import { DetailsPanelProvider, useDetailsPanelHost } from '../../../core/details-panel';
-import { ToastProvider, useToasts } from '../../../core/toast';
-import { renderWithProviders, type ProviderOptions } from '../../../test/render-with-providers';
+import { DetailsPanelProvider, useDetailsPanelHost } from '../core/details-panel';
+import { ToastProvider, useToasts } from '../core/toast';
+import { renderWithProviders, type ProviderOptions } from './render-with-providers';
 
 /** The toasts on screen as plain text, so that tests can read what a mutation said. */
 function ToastList() {
