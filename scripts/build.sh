@@ -10,5 +10,6 @@ npm run --silent build -w client >/dev/null
 
 say "Building the host (preset $preset)"
 cd host
-cmake --preset "$preset" >/dev/null
+# Given explicitly, so a changed address reaches a build folder configured before.
+cmake --preset "$preset" ${API_BASE_URL:+"-DVANTOR_API_BASE_URL=$API_BASE_URL"} >/dev/null
 nice cmake --build --preset "$preset" -j 2

@@ -8,11 +8,11 @@ debian_packages=(
   # build
   build-essential cmake ninja-build pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libssl-dev nlohmann-json3-dev
-  libgit2-dev libsecret-1-dev googletest libgtest-dev libbenchmark-dev
+  libsecret-1-dev googletest libgtest-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   # run and test
   xvfb xauth x11-utils webkit2gtk-driver chromium dbus-x11 gnome-keyring
-  fonts-dejavu-core imagemagick curl
+  fonts-dejavu-core imagemagick curl python3-pyatspi python3-xlib
 )
 
 missing=()

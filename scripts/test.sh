@@ -32,13 +32,18 @@ check() { # name command...
   fi
 }
 
-# A suite whose runner leaves a result file that lib/count.mjs reads.
+# A suite whose runner leaves a result file that lib/count.mjs reads. A runner that exits non-zero
+# counts as a failure even when its result file shows none: it may have failed before its tests ran.
 suite() { # name kind result-file command...
-  local name=$1 kind=$2 file=$3
+  local name=$1 kind=$2 file=$3 status=0 passed failed
   shift 3
   say "$name"
-  "$@"
+  "$@" || status=$?
   read -r passed failed < <(node scripts/lib/count.mjs "$kind" "$file")
+  if ((status != 0 && failed == 0)); then
+    echo "error: $name exited with status $status" >&2
+    failed=1
+  fi
   record "$name" "$passed" "$failed"
 }
 
@@ -46,13 +51,20 @@ ctest_run() {
   (cd host && ctest --preset test) 2>&1 | tee "$results/host.txt"
 }
 
+# Ports of this run's own sandboxes, so a sandbox that someone already runs (on 8787 with the run
+# command) cannot break the tests.
+E2E_SANDBOX_PORT=$(free_port)
+DESKTOP_API_PORT=$(free_port)
+export E2E_SANDBOX_PORT DESKTOP_API_PORT
+
 # Static checks first: they are quick and say the most about a broken tree.
 check "eslint" npx eslint . --max-warnings 0
 check "prettier" npx prettier --check . --log-level warn
 check "typescript" npx tsc -b client sandbox e2e scripts bench
 check "clang-format" bash -c 'git ls-files -z "host/*.cpp" "host/*.hpp" | xargs -0 -r clang-format --dry-run -Werror'
 
-if check "build" bash scripts/build.sh test; then
+# The desktop tests' host and its embedded client talk to the sandbox on the desktop port.
+if check "build" env API_BASE_URL="http://127.0.0.1:$DESKTOP_API_PORT/api/v1" bash scripts/build.sh test; then
   suite "host (ctest)" ctest "$results/host.txt" ctest_run
   desktop_ready=1
 else
@@ -73,6 +85,11 @@ if ((desktop_ready)); then
 else
   record "desktop (webdriver)" 0 1
 fi
+
+# The README's commands themselves, as a newcomer runs them, and the benchmark's build.
+check "run command (desktop)" bash scripts/lib/check-run-command.sh desktop
+check "run command (browser)" bash scripts/lib/check-run-command.sh browser
+check "build (bench preset)" bash scripts/build.sh bench
 
 echo
 printf '%s\n' "${summary[@]}"

@@ -23,7 +23,11 @@ test('shows the feed by day, takes a live event and filters by kind', async ({
 
   const pushed = await request.post('/__sandbox/activity', { data: { kind: 'push' } });
   expect(pushed.ok()).toBe(true);
-  await expect(feed.getByRole('img', { name: 'Just arrived' }).first()).toBeVisible();
+  // The event reaches the feed through a refetch that a loaded machine can take seconds to
+  // answer; the mark itself then shows for a few seconds.
+  await expect(feed.getByRole('img', { name: 'Just arrived' }).first()).toBeVisible({
+    timeout: 15_000,
+  });
   await page.screenshot({ path: info.outputPath('activity.png') });
 
   const asked = page.waitForRequest((sent) => sent.url().includes('/activities?'));

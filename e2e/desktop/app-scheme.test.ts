@@ -4,6 +4,7 @@ import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchHost, waitFor, type RunningHost } from './support/host';
 import { startServer, type TestServer } from './support/http-server';
+import { desktopApiPort } from './support/sandbox-process';
 
 const clientDist = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../client/dist');
 const shippedScripts = readdirSync(join(clientDist, 'assets')).filter((f) => f.endsWith('.js'));
@@ -32,8 +33,8 @@ describe('documents under the app scheme', () => {
   let elsewhere: TestServer;
 
   beforeAll(async () => {
-    // Port 8787 is the local platform API that the configured policy admits.
-    api = await startServer(8787);
+    // The local platform API that the configured policy admits.
+    api = await startServer(desktopApiPort);
     elsewhere = await startServer();
     host = await launchHost({ VANTOR_LOG: 'info,vantor_tarnhold_desktop::scheme=debug' });
   });

@@ -7,11 +7,13 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { seededUser } from '../support/sandbox';
 import { launchHost, waitFor, type RunningHost } from './support/host';
 import { invoke } from './support/page-bridge';
-import { portFree, startSandbox, type RunningSandbox } from './support/sandbox-process';
+import {
+  desktopApiPort as apiPort,
+  portFree,
+  startSandbox,
+  type RunningSandbox,
+} from './support/sandbox-process';
 import { keyringAvailable } from './support/session-bus';
-
-// The client build that the host embeds talks to the platform API there.
-const apiPort = 8787;
 
 /** Every file under the folder, except those the filter leaves out. */
 function filesUnder(folder: string, keep: (path: string) => boolean): string[] {
@@ -55,10 +57,11 @@ describe('signing in inside the desktop app', () => {
     rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   });
 
-  it('keeps the session tokens out of the web engine’s storage and profile', async (context) => {
-    if (!(await portFree(apiPort))) {
-      context.skip(`port ${apiPort} is taken; the embedded client reaches the sandbox only there`);
-    }
+  it('keeps the session tokens out of the web engine’s storage and profile', async () => {
+    expect(
+      await portFree(apiPort),
+      `port ${apiPort} is taken; the embedded client reaches the sandbox only there`,
+    ).toBe(true);
     sandbox = await startSandbox(apiPort);
     const host = await launchHost(
       { XDG_DATA_HOME: join(profile, 'data'), XDG_CACHE_HOME: join(profile, 'cache') },

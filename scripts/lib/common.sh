@@ -6,3 +6,7 @@ die() {
 }
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export repo_root
+# A TCP port on the loopback address that nothing listens on now.
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
+}

@@ -10,11 +10,13 @@ try {
   if (kind === 'vitest') {
     const result = JSON.parse(text);
     passed = result.numPassedTests;
-    // A file that fails to load counts as one failure even though it ran no test.
+    // A file that fails to load or to set up counts as one failure even though none of its
+    // tests failed (they did not run, or count as skipped).
     failed =
       result.numFailedTests +
-      result.testResults.filter((r) => r.status === 'failed' && r.assertionResults.length === 0)
-        .length;
+      result.testResults.filter(
+        (r) => r.status === 'failed' && !r.assertionResults.some((a) => a.status === 'failed'),
+      ).length;
   } else if (kind === 'playwright') {
     const { stats } = JSON.parse(text);
     passed = stats.expected + stats.flaky;

@@ -7,6 +7,12 @@ import { fileURLToPath } from 'node:url';
 
 const repoRoot = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../..');
 
+/**
+ * The port of the platform API that the host under test was built for (its embedded client calls
+ * it and its policy admits it): the test command picks a free one.
+ */
+export const desktopApiPort = Number(process.env.DESKTOP_API_PORT ?? 8787);
+
 export interface RunningSandbox {
   stop(): Promise<void>;
 }
