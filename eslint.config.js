@@ -3,6 +3,19 @@ import tseslint from 'typescript-eslint';
 import reactHooks from 'eslint-plugin-react-hooks';
 import importX from 'eslint-plugin-import-x';
 import globals from 'globals';
+import { readdirSync } from 'node:fs';
+
+// Each screen area stands alone; what several areas show lives in screens/shared, the kit or core.
+const screenAreas = readdirSync(new URL('./client/screens', import.meta.url), {
+  withFileTypes: true,
+})
+  .filter((entry) => entry.isDirectory())
+  .map((entry) => entry.name);
+const screenAreaZones = screenAreas.map((area) => ({
+  target: `./client/screens/${area}`,
+  from: './client/screens',
+  except: area === 'shared' ? ['./shared'] : [`./${area}`, './shared'],
+}));
 
 export default tseslint.config(
   { ignores: ['**/node_modules/**', '**/dist/**', 'build/**', 'host/**', 'bench/results/**'] },
@@ -33,7 +46,7 @@ export default tseslint.config(
     plugins: { 'react-hooks': reactHooks },
     rules: {
       ...reactHooks.configs.recommended.rules,
-      // Layers import one way: shell → screens → kit → core.
+      // Layers import one way: shell → screens → kit → core; screen areas never import each other.
       'import-x/no-restricted-paths': [
         'error',
         {
@@ -44,6 +57,7 @@ export default tseslint.config(
             },
             { target: './client/kit', from: ['./client/shell', './client/screens'] },
             { target: './client/screens', from: './client/shell' },
+            ...screenAreaZones,
           ],
         },
       ],

@@ -21,11 +21,26 @@ const sizes: Record<ButtonSize, string> = {
   icon: 'size-8 justify-center',
 };
 
-export interface ButtonProps extends ComponentProps<'button'> {
+export interface ButtonLook {
   variant?: ButtonVariant;
   size?: ButtonSize;
   /** Full width of its container. */
   block?: boolean;
+}
+
+/** The classes of a button, shared by links that look like one. */
+export function buttonClass({ variant = 'secondary', size = 'md', block = false }: ButtonLook) {
+  return cx(
+    'inline-flex shrink-0 items-center justify-center rounded-md font-medium whitespace-nowrap',
+    'transition-colors duration-(--duration-instant) select-none [&_svg]:shrink-0',
+    focusRing,
+    sizes[size],
+    buttonVariants[variant],
+    block && 'w-full',
+  );
+}
+
+export interface ButtonProps extends ComponentProps<'button'>, ButtonLook {
   /** Busy: disabled, with a spinner in place of the left icon and no right icon. */
   loading?: boolean;
   leftIcon?: ReactNode;
@@ -51,13 +66,8 @@ export function Button({
       disabled={disabled || loading}
       aria-busy={loading || undefined}
       className={cx(
-        'inline-flex shrink-0 items-center justify-center rounded-md font-medium whitespace-nowrap',
-        'transition-colors duration-(--duration-instant) select-none [&_svg]:shrink-0',
+        buttonClass({ variant, size, block }),
         'disabled:pointer-events-none disabled:opacity-50',
-        focusRing,
-        sizes[size],
-        buttonVariants[variant],
-        block && 'w-full',
         className,
       )}
       {...props}

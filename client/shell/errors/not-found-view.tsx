@@ -1,7 +1,6 @@
 import { MapPinOff } from 'lucide-react';
-import { Link } from 'react-router';
 import { routes } from '../../core/routes';
-import { buttonVariants, cx, EmptyState, focusRing } from '../../kit';
+import { ButtonLink, EmptyState } from '../../kit';
 
 /** Shown for a path that leads nowhere. */
 export function NotFoundView() {
@@ -12,16 +11,9 @@ export function NotFoundView() {
       title="Nothing lives at this address"
       description="The link may be out of date, or the resource was deleted."
       action={
-        <Link
-          to={routes.dashboard()}
-          className={cx(
-            'inline-flex h-8 items-center rounded-md px-3 text-base font-medium',
-            buttonVariants.primary,
-            focusRing,
-          )}
-        >
+        <ButtonLink to={routes.dashboard()} variant="primary">
           Back to dashboard
-        </Link>
+        </ButtonLink>
       }
     />
   );

@@ -1,11 +1,11 @@
 import { ArrowRight, CircleCheck, CircleX } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
-import { Link, useLocation, useNavigate } from 'react-router';
+import { useLocation, useNavigate } from 'react-router';
 import { ApiError } from '../../core/api';
 import { completeGitHubSignIn } from '../../core/api/endpoints';
 import type { SignInResult } from '../../core/records';
 import { authStore, oauthState } from '../../core/session';
-import { Button, buttonVariants, cx, focusRing, panelClass, Spinner } from '../../kit';
+import { Button, ButtonLink, cx, panelClass, Spinner } from '../../kit';
 import { AuthBackdrop } from './auth-backdrop';
 import { AuthFooter } from './brand';
 import { GitHubMark } from './github-mark';
@@ -52,13 +52,6 @@ function CallbackCard({ children }: { children: ReactNode }) {
     </AuthBackdrop>
   );
 }
-
-const linkButton = (variant: 'primary' | 'secondary') =>
-  cx(
-    'inline-flex h-9 w-full items-center justify-center rounded-md px-3 text-base font-medium',
-    focusRing,
-    buttonVariants[variant],
-  );
 
 /** Completes a GitHub sign-in: checks the callback, exchanges its code, opens the workspace. */
 export function OAuthCallbackPage() {
@@ -155,9 +148,14 @@ export function OAuthCallbackPage() {
             Try the exchange again
           </Button>
         )}
-        <Link to="/login" className={linkButton(failure.retryable ? 'secondary' : 'primary')}>
+        <ButtonLink
+          to="/login"
+          variant={failure.retryable ? 'secondary' : 'primary'}
+          block
+          className="h-9"
+        >
           Back to sign in
-        </Link>
+        </ButtonLink>
       </div>
     </CallbackCard>
   );

@@ -4,7 +4,7 @@ import { Link } from 'react-router';
 import { useRepositories } from '../../core/query';
 import { routes } from '../../core/routes';
 import { isWorkspaceReady, useWorkspaceStore } from '../../core/workspace';
-import { NewRepositoryDialog } from '../../screens/repositories/add-repository/new-repository-dialog';
+import { NewRepositoryDialog } from '../../screens/shared/new-repository/new-repository-dialog';
 import { ErrorState, IconButton, SkeletonText } from '../../kit';
 import { RepositoryTreeItem } from './repository-tree-item';
 

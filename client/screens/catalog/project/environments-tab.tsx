@@ -4,6 +4,7 @@ import type { Environment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { EnvironmentStatus } from '../../../core/vocabulary';
 import {
+  ButtonLink,
   EmptyState,
   ErrorState,
   ExternalLink,
@@ -13,7 +14,6 @@ import {
   Skeleton,
   Tooltip,
 } from '../../../kit';
-import { ButtonLink } from '../../review/dashboard/panel-link';
 import { EnvironmentDot, KindPill } from './environment-marks';
 import type { ProjectContext } from './use-project-context';
 
@@ -68,7 +68,9 @@ function EnvironmentPanel({ environment }: { environment: Environment }) {
           <span className="text-fg-muted">Never deployed</span>
         )}
         <span className="ml-auto">
-          <ButtonLink to={routes.environments()}>Manage</ButtonLink>
+          <ButtonLink size="sm" to={routes.environments()}>
+            Manage
+          </ButtonLink>
         </span>
       </div>
     </Panel>
@@ -104,7 +106,7 @@ export function EnvironmentsTab({ context }: { context: ProjectContext }) {
           title="No environments in this project"
           description="An environment binds a branch to a URL and a deployment target."
           action={
-            <ButtonLink to={routes.environments()} variant="primary">
+            <ButtonLink size="sm" to={routes.environments()} variant="primary">
               Open Environments
             </ButtonLink>
           }

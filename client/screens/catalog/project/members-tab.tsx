@@ -6,6 +6,7 @@ import { Role } from '../../../core/vocabulary';
 import {
   Avatar,
   Button,
+  ButtonLink,
   EmptyState,
   ErrorState,
   Panel,
@@ -21,9 +22,8 @@ import {
   SelectTrigger,
   SelectValue,
 } from '../../../kit';
-import { ButtonLink } from '../../review/dashboard/panel-link';
-import { INVITE_REASON } from '../../settings/organization/member-rules';
-import { PermissionMatrix } from '../../settings/organization/permission-matrix';
+import { INVITE_REASON } from '../../shared/members/member-rules';
+import { PermissionMatrix } from '../../shared/members/permission-matrix';
 import { memberLockReason, roleOffered, searchMembers } from './member-rules';
 import type { ProjectContext } from './use-project-context';
 import { useRoleChange } from './use-role-change';
@@ -189,8 +189,8 @@ export function MembersTab({ context }: { context: ProjectContext }) {
           </Pill>
           <span className="ml-auto">
             {context.canManage ? (
-              <ButtonLink to={routes.settings('members')}>
-                <UserPlus aria-hidden className="mr-1.5 size-3.5" />
+              <ButtonLink size="sm" to={routes.settings('members')}>
+                <UserPlus aria-hidden className="size-3.5" />
                 Invite member
               </ButtonLink>
             ) : (

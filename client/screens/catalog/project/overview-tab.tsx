@@ -6,11 +6,11 @@ import {
   activityKindStyle,
   EmptyState,
   IconCircle,
+  PanelLink,
   RelativeTime,
   RowsSkeleton,
   SectionCard,
 } from '../../../kit';
-import { PanelLink } from '../../review/dashboard/panel-link';
 import { EnvironmentDot, KindPill } from './environment-marks';
 import { ProjectSummaryCards } from './project-summary-cards';
 import type { ProjectContext } from './use-project-context';

@@ -8,6 +8,7 @@ import { routes } from '../../../core/routes';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
   Button,
+  ButtonLink,
   EmptyState,
   ErrorState,
   PageHeader,
@@ -16,8 +17,7 @@ import {
   TabsList,
   TabsTrigger,
 } from '../../../kit';
-import { ButtonLink } from '../../review/dashboard/panel-link';
-import { NewRepositoryDialog } from '../../repositories/add-repository/new-repository-dialog';
+import { NewRepositoryDialog } from '../../shared/new-repository/new-repository-dialog';
 import { useProjectLive } from './use-project-live';
 import { EnvironmentsTab } from './environments-tab';
 import { MembersTab } from './members-tab';
@@ -64,7 +64,11 @@ export function ProjectDetailPage() {
         icon={<FolderGit2 />}
         title="This project does not exist"
         description="It may have been deleted, or the link points at another organization."
-        action={<ButtonLink to={routes.projects()}>Back to projects</ButtonLink>}
+        action={
+          <ButtonLink size="sm" to={routes.projects()}>
+            Back to projects
+          </ButtonLink>
+        }
       />
     );
   }

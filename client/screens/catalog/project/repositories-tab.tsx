@@ -11,7 +11,7 @@ import {
   RowsSkeleton,
   Tooltip,
 } from '../../../kit';
-import { RepositoryLink } from '../../repositories/repository-list/repository-card';
+import { RepositoryLink } from '../../shared/repository-link';
 import type { ProjectContext } from './use-project-context';
 
 function RepositoryRow({ repository }: { repository: Repository }) {

@@ -11,7 +11,7 @@ import type { Project } from '../../../core/records';
 import { useAuthStore } from '../../../core/session';
 import { OPEN_PULL_REQUEST_STATUSES } from '../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { uniqueMembers } from '../../settings/organization/member-rules';
+import { uniqueMembers } from '../../shared/members/member-rules';
 import { canManageProject, myRoleAmong, projectLockReason } from './member-rules';
 
 /** Everything the project screen reads besides the project itself. */

@@ -1,6 +1,6 @@
 import type { Deployment } from '../../../core/records';
-import { isInProgress } from '../shared/deployment-timing';
-import { openableUrl } from '../shared/preview-host';
+import { isInProgress } from '../../shared/delivery/deployment-timing';
+import { openableUrl } from '../../shared/delivery/preview-host';
 
 /** Why each action of a run cannot be taken now, or null where it can. */
 export interface ActionReasons {

@@ -1,29 +1,21 @@
 import { Rocket } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { Link, useParams } from 'react-router';
+import { useParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { useNow } from '../../../core/hooks';
 import type { Deployment } from '../../../core/records';
 import { topicOf, useHeldTopics } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
-import {
-  buttonVariants,
-  cx,
-  EmptyState,
-  focusRing,
-  Panel,
-  PanelBody,
-  PanelHeader,
-} from '../../../kit';
-import { useDeployment } from '../shared/api/get-deployment';
-import { useDeploymentLogSource } from '../shared/api/get-deployment-logs';
-import { logDownloadName } from '../shared/artifacts';
-import { DeploymentPreview } from '../shared/deployment-preview';
-import { isInProgress } from '../shared/deployment-timing';
-import { environmentLabel } from '../shared/environment-label';
-import { DeploymentLogViewer } from '../shared/log-viewer/deployment-log-viewer';
-import { RequestErrorPanel } from '../shared/request-error-panel';
-import { RunDetails } from '../shared/run-details';
+import { ButtonLink, EmptyState, Panel, PanelBody, PanelHeader } from '../../../kit';
+import { useDeployment } from '../../shared/delivery/api/get-deployment';
+import { useDeploymentLogSource } from '../../shared/delivery/api/get-deployment-logs';
+import { logDownloadName } from '../../shared/delivery/artifacts';
+import { DeploymentPreview } from '../../shared/delivery/deployment-preview';
+import { isInProgress } from '../../shared/delivery/deployment-timing';
+import { environmentLabel } from '../../shared/delivery/environment-label';
+import { DeploymentLogViewer } from '../../shared/delivery/log-viewer/deployment-log-viewer';
+import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';
+import { RunDetails } from '../../shared/delivery/run-details';
 import { actionReasons } from './action-reasons';
 import { otherRuns, useEnvironmentHistory } from './api/get-environment-history';
 import { useCancelDeployment, useRedeploy, useRollback } from './api/use-deployment-actions';
@@ -41,16 +33,9 @@ function Gone({ title, description }: { title: string; description: string }) {
       title={title}
       description={description}
       action={
-        <Link
-          to={routes.deployments()}
-          className={cx(
-            'inline-flex h-8 items-center rounded-md px-3 text-base font-medium',
-            buttonVariants.primary,
-            focusRing,
-          )}
-        >
+        <ButtonLink to={routes.deployments()} variant="primary">
           Back to deployments
-        </Link>
+        </ButtonLink>
       }
     />
   );

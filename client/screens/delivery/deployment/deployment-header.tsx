@@ -6,10 +6,10 @@ import { formatDuration, formatRelativeTime } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { cx, focusRing, StatusPill } from '../../../kit';
-import { deploymentElapsedMs, startTimeOf } from '../shared/deployment-timing';
-import { DisabledReasonButton } from '../shared/disabled-reason-button';
-import { environmentLabel } from '../shared/environment-label';
-import { openableUrl } from '../shared/preview-host';
+import { deploymentElapsedMs, startTimeOf } from '../../shared/delivery/deployment-timing';
+import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';
+import { environmentLabel } from '../../shared/delivery/environment-label';
+import { openableUrl } from '../../shared/delivery/preview-host';
 import type { ActionReasons } from './action-reasons';
 
 /** Which action is waiting for the API. */

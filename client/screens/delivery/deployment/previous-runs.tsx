@@ -6,8 +6,8 @@ import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { DeploymentStatus } from '../../../core/vocabulary';
 import { EmptyState, focusRing, cx, Skeleton } from '../../../kit';
-import { startTimeOf } from '../shared/deployment-timing';
-import { StatusIcon } from '../shared/status-icon';
+import { startTimeOf } from '../../shared/delivery/deployment-timing';
+import { StatusIcon } from '../../shared/delivery/status-icon';
 
 function RunCard({ run, now }: { run: Deployment; now: number }) {
   return (

@@ -14,8 +14,8 @@ import {
   DialogHeader,
   DialogTitle,
 } from '../../../kit';
-import { startTimeOf } from '../shared/deployment-timing';
-import { environmentLabel } from '../shared/environment-label';
+import { startTimeOf } from '../../shared/delivery/deployment-timing';
+import { environmentLabel } from '../../shared/delivery/environment-label';
 import { rollbackDestination } from './rollback-target';
 
 function CommitBox({

@@ -1,5 +1,5 @@
 import type { Deployment } from '../../../core/records';
-import { startMsOf } from '../shared/deployment-timing';
+import { startMsOf } from '../../shared/delivery/deployment-timing';
 
 type Run = Pick<
   Deployment,

@@ -1,7 +1,7 @@
 import { formatDuration } from '../../../core/format';
 import type { DeploymentLogLine, DeploymentStep } from '../../../core/records';
 import { StepStatus } from '../../../core/vocabulary';
-import { stepElapsedMs } from '../shared/deployment-timing';
+import { stepElapsedMs } from '../../shared/delivery/deployment-timing';
 
 const NO_LINES: readonly DeploymentLogLine[] = [];
 

@@ -11,7 +11,7 @@ import {
   Skeleton,
   VirtualList,
 } from '../../../kit';
-import { StepStatusIcon } from '../shared/status-icon';
+import { StepStatusIcon } from '../../shared/delivery/status-icon';
 import {
   linesByStep,
   linesOfStep,

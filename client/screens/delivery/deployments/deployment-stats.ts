@@ -1,5 +1,5 @@
 import type { Deployment } from '../../../core/records';
-import { isFinished, isInProgress, startMsOf } from '../shared/deployment-timing';
+import { isFinished, isInProgress, startMsOf } from '../../shared/delivery/deployment-timing';
 
 export const SERIES_DAYS = 7;
 const DAY_MS = 24 * 60 * 60 * 1_000;

@@ -8,7 +8,7 @@ import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realt
 import { routes } from '../../../core/routes';
 import { useWorkspaceStore } from '../../../core/workspace';
 import { Button, Panel, PanelHeader } from '../../../kit';
-import { useDeploymentList } from '../shared/api/get-deployments';
+import { useDeploymentList } from '../../shared/delivery/api/get-deployments';
 import { useFilterChoices } from './api/get-filter-choices';
 import { DeploymentFilterBar } from './deployment-filter-bar';
 import {

@@ -1,5 +1,5 @@
 import type { Deployment } from '../../../core/records';
-import { startMsOf } from '../shared/deployment-timing';
+import { startMsOf } from '../../shared/delivery/deployment-timing';
 import { TIME_RANGES, type TimeRange } from './deployment-filters';
 
 export const DAY_HEADER_HEIGHT = 30;

@@ -3,8 +3,8 @@ import { useRef, type KeyboardEvent } from 'react';
 import { countLabel } from '../../../core/format';
 import type { Deployment } from '../../../core/records';
 import { Button, EmptyState, Skeleton, VirtualList, type VirtualListHandle } from '../../../kit';
-import { DeploymentRow } from '../shared/deployment-row';
-import { RequestErrorPanel } from '../shared/request-error-panel';
+import { DeploymentRow } from '../../shared/delivery/deployment-row';
+import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';
 import { entryHeight, type RunListEntry } from './run-list-model';
 
 const SKELETON_ROWS = 8;

@@ -1,11 +1,10 @@
 import { Maximize2, MousePointerClick } from 'lucide-react';
-import { Link } from 'react-router';
 import type { Deployment } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { buttonVariants, cx, EmptyState, focusRing, Panel } from '../../../kit';
-import { environmentLabel } from '../shared/environment-label';
-import { DeploymentInspector } from '../shared/inspector/deployment-inspector';
-import { StatusIcon } from '../shared/status-icon';
+import { ButtonLink, EmptyState, Panel } from '../../../kit';
+import { environmentLabel } from '../../shared/delivery/environment-label';
+import { DeploymentInspector } from '../../shared/delivery/inspector/deployment-inspector';
+import { StatusIcon } from '../../shared/delivery/status-icon';
 
 /** The side panel of wide windows: the selected run, or a word on how to pick one. */
 export function SelectedRunPanel({ deployment }: { deployment: Deployment | null }) {
@@ -30,17 +29,10 @@ export function SelectedRunPanel({ deployment }: { deployment: Deployment | null
             <span className="truncate text-sm text-fg-muted">
               {environmentLabel(deployment.environment_name)}
             </span>
-            <Link
-              to={routes.deployment(deployment.id)}
-              className={cx(
-                'ml-auto inline-flex h-7 shrink-0 items-center gap-1.5 rounded-md px-2.5 text-sm font-medium',
-                buttonVariants.secondary,
-                focusRing,
-              )}
-            >
+            <ButtonLink to={routes.deployment(deployment.id)} size="sm" className="ml-auto">
               <Maximize2 aria-hidden className="size-3.5" />
               Open full view
-            </Link>
+            </ButtonLink>
           </div>
           <div className="min-h-0 flex-1">
             <DeploymentInspector deployment={deployment} />

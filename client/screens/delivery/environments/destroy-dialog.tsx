@@ -12,7 +12,7 @@ import {
   DialogTitle,
   Input,
 } from '../../../kit';
-import { DisabledReasonButton } from '../shared/disabled-reason-button';
+import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';
 import { FormAlert } from './form-parts';
 
 function DestroyBody({

@@ -4,7 +4,7 @@ import { formatDuration, formatRelativeTime } from '../../../core/format';
 import type { DeploymentTarget, Environment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { Avatar, Button, CopyButton, StatusDot, Tooltip } from '../../../kit';
-import { DisabledReasonButton } from '../shared/disabled-reason-button';
+import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';
 import { AutoDeploySwitch } from './auto-deploy-switch';
 import {
   CommitDisplay,

@@ -2,7 +2,7 @@ import { ExternalLink } from 'lucide-react';
 import { openExternal } from '../../../core/bridge';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import { Badge, CopyButton, cx, IconButton, StatusPill, Tooltip } from '../../../kit';
-import { openableUrl } from '../shared/preview-host';
+import { openableUrl } from '../../shared/delivery/preview-host';
 import { urlText } from './environment-model';
 
 export function KindBadge({ kind }: { kind: string }) {

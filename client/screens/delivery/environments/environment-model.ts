@@ -1,6 +1,6 @@
 import type { Deployment, Environment } from '../../../core/records';
 import { EnvironmentKind } from '../../../core/vocabulary';
-import { isInProgress } from '../shared/deployment-timing';
+import { isInProgress } from '../../shared/delivery/deployment-timing';
 
 /** Environments whose name, slug, branch or address holds the trimmed text, ignoring case. */
 export function filterEnvironments(

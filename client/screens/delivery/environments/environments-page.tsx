@@ -1,6 +1,5 @@
 import { Layers, Plus, Server } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { Link } from 'react-router';
 import { countLabel } from '../../../core/format';
 import { errorMessage, useNow } from '../../../core/hooks';
 import { queryKeys, useBranches, useRepositories } from '../../../core/query';
@@ -11,15 +10,14 @@ import { useToast } from '../../../core/toast';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
   Button,
-  buttonVariants,
-  cx,
+  ButtonLink,
   EmptyState,
   PageHeader,
   Panel,
   SearchInput,
   Skeleton,
 } from '../../../kit';
-import { RequestErrorPanel } from '../shared/request-error-panel';
+import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';
 import { useProject, useProjectDeployments, useProjectEnvironments } from './api/get-environments';
 import { useDestroyEnvironment } from './api/use-environment-mutations';
 import { DestroyDialog } from './destroy-dialog';
@@ -61,15 +59,9 @@ function NoProject() {
       title="No project selected"
       description="Environments belong to a project. Pick one to see what it deploys and where."
       action={
-        <Link
-          to={routes.projects()}
-          className={cx(
-            buttonVariants.primary,
-            'inline-flex h-8 items-center rounded-md px-3 text-base font-medium',
-          )}
-        >
+        <ButtonLink to={routes.projects()} variant="primary">
           Choose a project
-        </Link>
+        </ButtonLink>
       }
     />
   );

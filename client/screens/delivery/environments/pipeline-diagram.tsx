@@ -3,7 +3,7 @@ import { DeploymentStrategy, EnvironmentKind } from '../../../core/vocabulary';
 import { cx } from '../../../kit';
 import { cutText } from './environment-model';
 import { targetKindLabel } from './targets/target-fields';
-import { previewHost } from '../shared/preview-host';
+import { previewHost } from '../../shared/delivery/preview-host';
 
 const WIDTH = 460;
 const BOX = 52;

@@ -1,6 +1,6 @@
 import { Rocket, Undo2 } from 'lucide-react';
 import type { Environment } from '../../../core/records';
-import { DisabledReasonButton } from '../shared/disabled-reason-button';
+import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';
 import {
   deployBlocker,
   rollbackBlocker,

@@ -33,7 +33,7 @@ import {
   SelectValue,
 } from '../../../kit';
 import { useProjectChoices } from './api/get-project-choices';
-import { useRegisterRepository } from './api/use-register-repository';
+import { useRegisterRepository } from '../../shared/new-repository/api/use-register-repository';
 import { CloneCommand } from './clone-command';
 import { CloneProgress } from './clone-progress';
 import { cloneBlockingReason } from './clone-rules';

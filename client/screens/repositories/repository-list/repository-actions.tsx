@@ -5,7 +5,7 @@ import type { Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import {
   Button,
-  buttonVariants,
+  ButtonLink,
   cx,
   focusRing,
   IconButton,
@@ -51,16 +51,9 @@ export function RepositoryActions({
   );
   return (
     <div className="flex shrink-0 items-center gap-1.5">
-      <Link
-        to={routes.repository(repository.id)}
-        className={cx(
-          'inline-flex h-7 items-center rounded-md px-2.5 text-sm font-medium',
-          buttonVariants.secondary,
-          focusRing,
-        )}
-      >
+      <ButtonLink to={routes.repository(repository.id)} size="sm">
         Open
-      </Link>
+      </ButtonLink>
       {localPath ? (
         <ReasonTooltip reason={`Already cloned to ${localPath}`}>
           <Button size="sm" disabled>

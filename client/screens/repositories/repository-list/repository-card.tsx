@@ -1,9 +1,7 @@
 import { useLocalRepositoryPath } from '../../../core/stores';
-import { Link } from 'react-router';
-import type { Repository } from '../../../core/records';
-import { routes } from '../../../core/routes';
 import { Panel, RelativeTime, VisibilityPill } from '../../../kit';
 import { RepositoryActions, type RepositoryItemProps } from './repository-actions';
+import { RepositoryLink } from '../../shared/repository-link';
 import { RepositoryMeta } from './repository-meta';
 
 /** One repository as a card of the grid. */
@@ -32,16 +30,5 @@ export function RepositoryCard(props: RepositoryItemProps) {
         <RepositoryActions {...props} localPath={localPath} />
       </div>
     </Panel>
-  );
-}
-
-export function RepositoryLink({ repository }: { repository: Repository }) {
-  return (
-    <Link
-      to={routes.repository(repository.id)}
-      className="truncate rounded-sm text-md font-semibold text-fg-strong outline-none hover:text-fg-link hover:underline focus-visible:ring-2 focus-visible:ring-accent"
-    >
-      {repository.name}
-    </Link>
   );
 }

@@ -1,7 +1,7 @@
 import { useLocalRepositoryPath } from '../../../core/stores';
 import { RelativeTime, VisibilityPill } from '../../../kit';
 import { RepositoryActions, type RepositoryItemProps } from './repository-actions';
-import { RepositoryLink } from './repository-card';
+import { RepositoryLink } from '../../shared/repository-link';
 import { RepositoryMeta } from './repository-meta';
 
 /** One repository as a 56 px row of the list. */

@@ -20,7 +20,7 @@ import {
   TabsList,
   TabsTrigger,
 } from '../../../kit';
-import { CreatePullRequestDialog } from '../../review/create-pull-request/create-pull-request-dialog';
+import { CreatePullRequestDialog } from '../../shared/create-pull-request/create-pull-request-dialog';
 import {
   useProjectEnvironmentPage,
   useProjectRecord,

@@ -10,11 +10,11 @@ import {
   cx,
   focusRing,
   iconCircleClass,
+  PanelLink,
   RelativeTime,
   Skeleton,
 } from '../../../kit';
 import { DashboardSection, type PanelState } from './dashboard-section';
-import { PanelLink } from './panel-link';
 
 export const ACTIVITY_ROWS = 8;
 

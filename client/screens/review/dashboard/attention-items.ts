@@ -2,7 +2,7 @@ import type { Deployment, Environment, Notification, PullRequest } from '../../.
 import { displayName } from '../../../core/records';
 import { notificationRoute } from '../../../core/notifications';
 import { routes } from '../../../core/routes';
-import { reviewersOf } from '../shared/pull-request-parts';
+import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 import type { Tone } from '../../../core/vocabulary';
 import { timeOf } from './day-windows';
 import { deploymentStart, isWaitingOnMe, myReviewRequest } from './dashboard-series';

@@ -8,9 +8,16 @@ import {
 } from 'lucide-react';
 import { useState } from 'react';
 import { routes } from '../../../core/routes';
-import { Button, cx, iconCircleClass, RelativeTime, Skeleton } from '../../../kit';
+import {
+  Button,
+  ButtonLink,
+  cx,
+  iconCircleClass,
+  PanelLink,
+  RelativeTime,
+  Skeleton,
+} from '../../../kit';
 import { ATTENTION_LABELS, type AttentionItem, type AttentionKind } from './attention-items';
-import { ButtonLink, PanelLink } from './panel-link';
 import { DashboardSection, type PanelState } from './dashboard-section';
 
 export const ATTENTION_ROWS = 5;
@@ -32,7 +39,11 @@ function ItemAction({ item, handlers }: { item: AttentionItem; handlers: Attenti
   const { action } = item;
   switch (action.kind) {
     case 'open':
-      return <ButtonLink to={action.to}>{action.label}</ButtonLink>;
+      return (
+        <ButtonLink size="sm" to={action.to}>
+          {action.label}
+        </ButtonLink>
+      );
     case 'redeploy':
       return (
         <Button size="sm" onClick={() => handlers.onRedeploy(action.environmentId)}>

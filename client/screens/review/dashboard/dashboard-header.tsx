@@ -4,7 +4,7 @@ import { Link } from 'react-router';
 import type { Project, Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { Button, cx, focusRing, ReasonTooltip, Skeleton } from '../../../kit';
-import { BranchLabel } from '../shared/branch-label';
+import { BranchLabel } from '../../shared/pull-requests/branch-label';
 import type { QuickActionReasons } from './quick-actions';
 
 function QuickAction({

@@ -10,8 +10,8 @@ import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
 import { useToast } from '../../../core/toast';
 import { useWorkspaceStore } from '../../../core/workspace';
-import { EmptyState } from '../../../kit';
-import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
+import { ButtonLink, EmptyState } from '../../../kit';
+import type { PullRequestRowActions } from '../../shared/pull-requests/pull-request-row/row-menu';
 import { ActivityPanel } from './activity-panel';
 import { useDashboardQueries, useFocusChecks, useMyLogin } from './api/get-dashboard-data';
 import { useDashboardStatusChange } from './api/use-dashboard-mutations';
@@ -20,7 +20,6 @@ import { attentionItems } from './attention-items';
 import { DashboardHeader } from './dashboard-header';
 import { focusPullRequest, greeting, orderBranches } from './dashboard-focus';
 import { useDashboardRealtime } from './dashboard-realtime';
-import { ButtonLink } from './panel-link';
 import { EnvironmentsPanel } from './environments-panel';
 import { MyPullRequestsPanel } from './my-pull-requests-panel';
 import { quickActionReasons } from './quick-actions';
@@ -197,7 +196,7 @@ export function DashboardPage() {
             title="No projects yet"
             description="A project groups the repositories, environments and deployments this dashboard reports on. Create one and the tiles, activity and environments fill in from it."
             action={
-              <ButtonLink to={routes.projects()} variant="primary">
+              <ButtonLink size="sm" to={routes.projects()} variant="primary">
                 Create a project
               </ButtonLink>
             }

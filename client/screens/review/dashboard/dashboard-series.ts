@@ -1,5 +1,5 @@
 import type { Deployment, Environment, PullRequest, ReviewRequest } from '../../../core/records';
-import { reviewersOf } from '../shared/pull-request-parts';
+import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 import { dayWindows, timeOf } from './day-windows';
 
 /** The request a pull request makes of this login, if any. */

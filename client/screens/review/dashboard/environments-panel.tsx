@@ -7,18 +7,19 @@ import { EnvironmentKind, EnvironmentStatus } from '../../../core/vocabulary';
 import {
   Badge,
   Button,
+  ButtonLink,
   cx,
   ExternalLink,
   focusRing,
+  PanelLink,
   RelativeTime,
   Skeleton,
   StatusDot,
   Tooltip,
 } from '../../../kit';
-import { BranchLabel } from '../shared/branch-label';
+import { BranchLabel } from '../../shared/pull-requests/branch-label';
 import { deploymentStart } from './dashboard-series';
 import { DashboardSection, type PanelState } from './dashboard-section';
-import { ButtonLink, PanelLink } from './panel-link';
 
 /** The commit of each environment's latest run, by start time. */
 export function latestCommits(deployments: readonly Deployment[]): ReadonlyMap<string, string> {
@@ -146,7 +147,11 @@ export function EnvironmentsPanel({
         icon: <Server />,
         title: 'No environments yet',
         description: 'Bind a branch to a URL and every push can ship itself.',
-        action: <ButtonLink to={routes.environments()}>Create an environment</ButtonLink>,
+        action: (
+          <ButtonLink size="sm" to={routes.environments()}>
+            Create an environment
+          </ButtonLink>
+        ),
       }}
     >
       <ul className={grid}>

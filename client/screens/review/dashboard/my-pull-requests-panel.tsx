@@ -1,12 +1,11 @@
 import { GitPullRequest } from 'lucide-react';
 import type { PullRequest } from '../../../core/records';
 import { routes } from '../../../core/routes';
-import { Button, ReasonTooltip } from '../../../kit';
-import { PullRequestRow } from '../shared/pull-request-row/pull-request-row';
-import { PullRequestRowSkeleton } from '../shared/pull-request-row/row-skeleton';
-import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
+import { Button, ButtonLink, PanelLink, ReasonTooltip } from '../../../kit';
+import { PullRequestRow } from '../../shared/pull-requests/pull-request-row/pull-request-row';
+import { PullRequestRowSkeleton } from '../../shared/pull-requests/pull-request-row/row-skeleton';
+import type { PullRequestRowActions } from '../../shared/pull-requests/pull-request-row/row-menu';
 import { DashboardSection, type PanelState } from './dashboard-section';
-import { ButtonLink, PanelLink } from './panel-link';
 
 export const MY_PULL_REQUEST_ROWS = 5;
 
@@ -54,7 +53,11 @@ export function MyPullRequestsPanel({
         icon: <GitPullRequest />,
         title: 'No open pull requests',
         description: 'Everything you opened has been merged or closed.',
-        action: <ButtonLink to={routes.pullRequests()}>Browse all pull requests</ButtonLink>,
+        action: (
+          <ButtonLink size="sm" to={routes.pullRequests()}>
+            Browse all pull requests
+          </ButtonLink>
+        ),
       }}
     >
       {shown.map((pullRequest) => (

@@ -7,6 +7,7 @@ import { BranchStatus, CheckStatus } from '../../../core/vocabulary';
 import {
   cx,
   focusRing,
+  PanelLink,
   RelativeTime,
   Skeleton,
   StatusDot,
@@ -15,7 +16,6 @@ import {
 } from '../../../kit';
 import { branchEnvironment } from './dashboard-focus';
 import { DashboardSection, type PanelState } from './dashboard-section';
-import { PanelLink } from './panel-link';
 
 function BranchRow({
   branch,

@@ -1,7 +1,7 @@
 import { formatCount } from '../../../core/format';
 import { displayName, type Branch, type PullRequest } from '../../../core/records';
 import type { MergeMethod } from '../../../core/vocabulary';
-import { reviewersOf } from '../shared/pull-request-parts';
+import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 
 /** Approving reviews a protected target branch asks for. */
 export const REQUIRED_APPROVALS = 1;

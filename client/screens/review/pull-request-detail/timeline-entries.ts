@@ -1,5 +1,5 @@
 import type { ActivityEvent, Review } from '../../../core/records';
-import { timeOf } from '../shared/pull-request-parts';
+import { timeOf } from '../../shared/pull-requests/pull-request-parts';
 
 export type TimelineEntry =
   | { readonly kind: 'event'; readonly key: string; readonly event: ActivityEvent }

@@ -1,6 +1,6 @@
 import { displayName, type PullRequest, type Repository } from '../../../core/records';
 import type { FilterChoice } from '../../../kit';
-import { labelsOf, reviewersOf } from '../shared/pull-request-parts';
+import { labelsOf, reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 
 export interface PullRequestFacets {
   readonly repositories: readonly FilterChoice[];

@@ -1,6 +1,6 @@
 import type { PullRequest, Uuid } from '../../../core/records';
 import { PullRequestStatus } from '../../../core/vocabulary';
-import { labelsOf, timeOf } from '../shared/pull-request-parts';
+import { labelsOf, timeOf } from '../../shared/pull-requests/pull-request-parts';
 import {
   STATUS_FILTERS,
   type PullRequestFilters,

@@ -3,9 +3,9 @@ import { useEffect, useRef, useState, type ReactNode, type RefObject } from 'rea
 import { ApiError } from '../../../core/api';
 import { formatCount } from '../../../core/format';
 import { Button, EmptyState, VirtualList, type VirtualListHandle } from '../../../kit';
-import type { PullRequestRowActions } from '../shared/pull-request-row/row-menu';
-import { PullRequestRow } from '../shared/pull-request-row/pull-request-row';
-import { PullRequestRowSkeleton } from '../shared/pull-request-row/row-skeleton';
+import type { PullRequestRowActions } from '../../shared/pull-requests/pull-request-row/row-menu';
+import { PullRequestRow } from '../../shared/pull-requests/pull-request-row/pull-request-row';
+import { PullRequestRowSkeleton } from '../../shared/pull-requests/pull-request-row/row-skeleton';
 import { emptyListText } from './list-empty-text';
 import type { PullRequestFilters } from './pull-request-filters';
 import { rowHeight, stickyHeaderIndex, type DisplayRow } from './pull-request-list-model';

@@ -1,6 +1,6 @@
 import type { PullRequest, ReviewRequest, Uuid } from '../../../core/records';
 import { OPEN_PULL_REQUEST_STATUSES } from '../../../core/vocabulary';
-import { reviewersOf, timeOf } from '../shared/pull-request-parts';
+import { reviewersOf, timeOf } from '../../shared/pull-requests/pull-request-parts';
 
 export type ReviewQueueId = 'requested' | 'awaiting-author' | 'approved' | 'merged';
 

@@ -1,11 +1,10 @@
 import { ClipboardCheck, RotateCw } from 'lucide-react';
 import { useMemo } from 'react';
-import { Link } from 'react-router';
 import { errorMessage, useNow } from '../../../core/hooks';
 import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
-import { Button, buttonVariants, cx, EmptyState, focusRing, Skeleton } from '../../../kit';
-import { useAllRepositories } from '../shared/api/get-all-repositories';
+import { Button, ButtonLink, EmptyState, Skeleton } from '../../../kit';
+import { useAllRepositories } from '../../../core/query/get-all-repositories';
 import { useReviewQueueSource } from './api/get-review-queue';
 import { ReviewFigureCards } from './review-figure-cards';
 import { reviewFigures } from './review-figures';
@@ -82,18 +81,7 @@ export function ReviewsPage() {
         icon={<ClipboardCheck />}
         title="No reviews are assigned to you"
         description="When someone requests your review it lands here, oldest request first."
-        action={
-          <Link
-            to={routes.pullRequests()}
-            className={cx(
-              'inline-flex h-8 items-center rounded-md px-3 text-base font-medium',
-              buttonVariants.secondary,
-              focusRing,
-            )}
-          >
-            Browse pull requests
-          </Link>
-        }
+        action={<ButtonLink to={routes.pullRequests()}>Browse pull requests</ButtonLink>}
       />
     );
   } else {

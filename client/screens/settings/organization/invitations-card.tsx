@@ -4,7 +4,7 @@ import { useNow } from '../../../core/hooks';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
 import { Button, EmptyState, Pill } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
-import { resendInvitation, revokeInvitation } from './member-rules';
+import { resendInvitation, revokeInvitation } from '../../shared/members/member-rules';
 
 export function InvitationsCard() {
   const invitations = useSettingsStore((state) => state.invitations);

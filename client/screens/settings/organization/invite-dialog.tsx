@@ -23,7 +23,7 @@ import {
 import type { Organization } from '../../../core/records';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import { useInviteMember } from './api/use-member-mutations';
-import { canGrantOwner, invitationAddress, newInvitation } from './member-rules';
+import { canGrantOwner, invitationAddress, newInvitation } from '../../shared/members/member-rules';
 
 function InviteForm({
   organization,

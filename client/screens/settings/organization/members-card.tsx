@@ -23,7 +23,12 @@ import { SettingsError } from '../parts/settings-error';
 import { TableSkeleton } from '../parts/settings-skeleton';
 import { memberListQuery } from './api/organization-queries';
 import { useChangeMemberRole } from './api/use-member-mutations';
-import { canGrantOwner, INVITE_REASON, memberActionReason, uniqueMembers } from './member-rules';
+import {
+  canGrantOwner,
+  INVITE_REASON,
+  memberActionReason,
+  uniqueMembers,
+} from '../../shared/members/member-rules';
 import { RemoveMemberDialog } from './remove-member-dialog';
 
 function MemberRow({

@@ -1,5 +1,5 @@
 import { SettingsCard } from '../parts/settings-card';
-import { PermissionMatrix } from './permission-matrix';
+import { PermissionMatrix } from '../../shared/members/permission-matrix';
 
 export function PermissionsCard() {
   return (

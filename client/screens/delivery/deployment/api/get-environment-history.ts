@@ -2,7 +2,7 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import { listDeployments } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { checkedPage } from '../../shared/api/checked-page';
+import { checkedPage } from '../../../shared/delivery/api/checked-page';
 
 const HISTORY_LENGTH = 20;
 

@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { listEnvironments, listProjects, type EnvironmentParams } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import { checkedPage } from '../../shared/api/checked-page';
+import { checkedPage } from '../../../shared/delivery/api/checked-page';
 
 const FIVE_MINUTES_MS = 5 * 60_000;
 

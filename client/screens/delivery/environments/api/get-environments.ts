@@ -2,7 +2,7 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import { getProject, listEnvironments } from '../../../../core/api';
 import { itemsOf, queryKeys, useSessionReady } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { deploymentListQueryOptions } from '../../shared/api/get-deployments';
+import { deploymentListQueryOptions } from '../../../shared/delivery/api/get-deployments';
 
 export const environmentsQuery = (projectId: Uuid) => {
   const params = { project_id: projectId } as const;

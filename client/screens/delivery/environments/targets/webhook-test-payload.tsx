@@ -2,7 +2,7 @@ import { Send } from 'lucide-react';
 import { useState } from 'react';
 import { errorMessage } from '../../../../core/hooks';
 import { CopyButton } from '../../../../kit';
-import { DisabledReasonButton } from '../../shared/disabled-reason-button';
+import { DisabledReasonButton } from '../../../shared/delivery/disabled-reason-button';
 import {
   requestText,
   signedSampleRequest,

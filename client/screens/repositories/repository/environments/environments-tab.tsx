@@ -7,16 +7,16 @@ import { routes } from '../../../../core/routes';
 import { EnvironmentKind } from '../../../../core/vocabulary';
 import {
   Button,
-  buttonVariants,
+  ButtonLink,
   cx,
   EmptyState,
-  SectionError,
   focusRing,
   Panel,
   PanelHeader,
   Pill,
   ReasonTooltip,
   RelativeTime,
+  SectionError,
   StatusPill,
 } from '../../../../kit';
 
@@ -80,16 +80,9 @@ function EnvironmentCard({
         </span>
       </div>
       <div className="flex items-center justify-end gap-2 border-t border-line-subtle px-3.5 py-2">
-        <Link
-          to={routes.environments()}
-          className={cx(
-            buttonVariants.secondary,
-            'inline-flex h-7 items-center rounded-md px-2.5 text-sm',
-            focusRing,
-          )}
-        >
+        <ButtonLink to={routes.environments()} size="sm">
           Manage
-        </Link>
+        </ButtonLink>
         <ReasonTooltip reason={address ? null : 'This environment has no URL yet'}>
           <Button
             size="sm"

@@ -11,8 +11,8 @@ import {
   Panel,
   SegmentedControl,
 } from '../../../../kit';
-import { usePullRequestRowActions } from '../../../review/shared/api/use-pull-request-row-actions';
-import { PullRequestRow } from '../../../review/shared/pull-request-row/pull-request-row';
+import { usePullRequestRowActions } from '../../../shared/pull-requests/use-pull-request-row-actions';
+import { PullRequestRow } from '../../../shared/pull-requests/pull-request-row/pull-request-row';
 import { pullRequestsInState, type PullRequestState } from './pull-request-states';
 
 const STATES = [

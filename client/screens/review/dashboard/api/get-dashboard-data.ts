@@ -19,7 +19,7 @@ import {
 import type { Uuid } from '../../../../core/records';
 import { useAuthStore } from '../../../../core/session';
 import { useWorkspaceStore } from '../../../../core/workspace';
-import { pageWithItems } from '../../shared/api/page-with-items';
+import { pageWithItems } from '../../../../core/query/page-with-items';
 
 /** The signed-in login, or "me" before the user record is known. */
 export function useMyLogin(): string {

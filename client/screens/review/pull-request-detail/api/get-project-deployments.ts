@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import type { Uuid } from '../../../../core/records';
-import { deploymentListQueryOptions } from '../../../delivery/shared/api/get-deployments';
+import { deploymentListQueryOptions } from '../../../shared/delivery/api/get-deployments';
 
 /**
  * The project's recent runs: the deployment list with only its project chosen, so it shares

@@ -2,7 +2,7 @@ import { useQuery } from '@tanstack/react-query';
 import { getProject, getRepository, listRepositoryPullRequests } from '../../../../core/api';
 import { branchesQuery, queryKeys } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { pageWithItems } from '../../shared/api/page-with-items';
+import { pageWithItems } from '../../../../core/query/page-with-items';
 import { CONTEXT_FRESH_MS } from './get-pull-request';
 
 export function useProject(id: Uuid | undefined) {

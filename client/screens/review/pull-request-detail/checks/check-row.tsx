@@ -4,7 +4,7 @@ import { formatDuration } from '../../../../core/format';
 import type { CheckRun } from '../../../../core/records';
 import { CheckStatus } from '../../../../core/vocabulary';
 import { isExternalAddress, RelativeTime } from '../../../../kit';
-import { DisabledReasonButton } from '../../../delivery/shared/disabled-reason-button';
+import { DisabledReasonButton } from '../../../shared/delivery/disabled-reason-button';
 import { CheckStatusIcon } from './check-status-icon';
 
 export function isCheckRunning(check: Pick<CheckRun, 'status'>): boolean {

@@ -3,7 +3,7 @@ import { useMemo, useState } from 'react';
 import { countLabel } from '../../../../core/format';
 import type { Commit, PullRequest } from '../../../../core/records';
 import { EmptyState, LoadingState, SectionCard, VirtualList } from '../../../../kit';
-import { timeOf } from '../../shared/pull-request-parts';
+import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { useCommits } from '../api/get-pull-request-parts';
 import { SectionFailure } from '../section-failure';
 import { CommitRow } from './commit-row';

@@ -1,8 +1,8 @@
 import { Rocket, RotateCw } from 'lucide-react';
 import { formatCount } from '../../../../core/format';
 import { Badge, Button, RelativeTime, Skeleton } from '../../../../kit';
-import { environmentLabel } from '../../../delivery/shared/environment-label';
-import { StatusIcon } from '../../../delivery/shared/status-icon';
+import { environmentLabel } from '../../../shared/delivery/environment-label';
+import { StatusIcon } from '../../../shared/delivery/status-icon';
 import type { StripSource } from './deployment-strip';
 
 function Summary({ source }: { source: StripSource }) {

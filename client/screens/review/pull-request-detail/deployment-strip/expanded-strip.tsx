@@ -4,9 +4,9 @@ import { formatCount } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
 import type { Deployment } from '../../../../core/records';
 import { Badge, EmptyState, Panel, PanelHeader, Skeleton } from '../../../../kit';
-import { DeploymentRow } from '../../../delivery/shared/deployment-row';
-import { DeploymentInspector } from '../../../delivery/shared/inspector/deployment-inspector';
-import { RequestErrorPanel } from '../../../delivery/shared/request-error-panel';
+import { DeploymentRow } from '../../../shared/delivery/deployment-row';
+import { DeploymentInspector } from '../../../shared/delivery/inspector/deployment-inspector';
+import { RequestErrorPanel } from '../../../shared/delivery/request-error-panel';
 import type { StripSource } from './deployment-strip';
 
 const MOVES: Readonly<Record<string, (at: number, last: number) => number>> = {

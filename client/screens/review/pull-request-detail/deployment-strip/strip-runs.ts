@@ -1,5 +1,5 @@
 import type { Deployment } from '../../../../core/records';
-import { timeOf } from '../../shared/pull-request-parts';
+import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 
 export const STRIP_RUN_LIMIT = 6;
 

@@ -12,8 +12,8 @@ import {
   RelativeTime,
   StatusPill,
 } from '../../../../kit';
-import { DisabledReasonButton } from '../../../delivery/shared/disabled-reason-button';
-import { BranchLabel } from '../../shared/branch-label';
+import { DisabledReasonButton } from '../../../shared/delivery/disabled-reason-button';
+import { BranchLabel } from '../../../shared/pull-requests/branch-label';
 
 /** One run of the pull request's branch, with a way to ship the same commit again. */
 export function DeploymentRunRow({

@@ -4,7 +4,7 @@ import { countLabel } from '../../../../core/format';
 import type { PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { cx, EmptyState, focusRing, LoadingState, SectionCard } from '../../../../kit';
-import { isInProgress } from '../../../delivery/shared/deployment-timing';
+import { isInProgress } from '../../../shared/delivery/deployment-timing';
 import { usePullRequestDeployments } from '../api/get-pull-request-parts';
 import { useProjectEnvironments } from '../api/get-project-environments';
 import { useRedeploy, useRedeployingBranches } from '../api/use-redeploy';

@@ -1,5 +1,5 @@
 import type { Deployment, Environment } from '../../../../core/records';
-import { isInProgress } from '../../../delivery/shared/deployment-timing';
+import { isInProgress } from '../../../shared/delivery/deployment-timing';
 
 export const GONE_ENVIRONMENT = 'The environment this run targeted is no longer available.';
 export const STILL_RUNNING = 'This deployment is still running.';

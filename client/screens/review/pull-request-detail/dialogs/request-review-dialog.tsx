@@ -20,7 +20,7 @@ import {
   LoadingState,
 } from '../../../../kit';
 import { useMembers } from '../../../../core/query';
-import { reviewersOf } from '../../shared/pull-request-parts';
+import { reviewersOf } from '../../../shared/pull-requests/pull-request-parts';
 import { useRequestReviewers } from '../api/use-review-mutations';
 
 export interface RequestReviewDialogProps {

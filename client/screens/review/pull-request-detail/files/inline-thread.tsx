@@ -3,7 +3,7 @@ import { useEffect, useRef } from 'react';
 import { displayName, type ReviewThread, type ThreadComment } from '../../../../core/records';
 import { Avatar, Button, cx, RelativeTime, Textarea } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
-import { listOrEmpty } from '../../shared/pull-request-parts';
+import { listOrEmpty } from '../../../shared/pull-requests/pull-request-parts';
 import { useReplyToThread, useResolveThread } from '../api/use-thread-mutations';
 import { handleCommentKeys } from './comment-keys';
 import { SuggestionBlock } from './suggestion-block';

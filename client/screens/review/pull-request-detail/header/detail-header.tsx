@@ -8,7 +8,7 @@ import {
 } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { Breadcrumbs, Button, RelativeTime, StatusPill } from '../../../../kit';
-import { BranchLabel } from '../../shared/branch-label';
+import { BranchLabel } from '../../../shared/pull-requests/branch-label';
 import type { OpenDialog } from '../detail-dialogs';
 import { MoreOptionsMenu, ReviewActions } from './header-menus';
 import { InlineEditor } from './inline-editor';

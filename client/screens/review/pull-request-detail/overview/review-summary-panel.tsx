@@ -1,7 +1,7 @@
 import { Users } from 'lucide-react';
 import { displayName, type PullRequest } from '../../../../core/records';
 import { Avatar, Badge, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
-import { reviewersOf } from '../../shared/pull-request-parts';
+import { reviewersOf } from '../../../shared/pull-requests/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';
 
 export function ReviewSummaryPanel({ pullRequest }: { pullRequest: PullRequest }) {

@@ -7,8 +7,7 @@ import {
   Avatar,
   Badge,
   Button,
-  buttonVariants,
-  cx,
+  ButtonLink,
   ExternalLink,
   isExternalAddress,
   ReasonTooltip,
@@ -18,7 +17,7 @@ import {
   Tooltip,
 } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
-import { labelsOf, reviewersOf, timeOf } from '../../shared/pull-request-parts';
+import { labelsOf, reviewersOf, timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { usePullRequestDeployments, useTimeline } from '../api/get-pull-request-parts';
 import { EventMark } from '../event-mark';
 import { ReviewStateIndicator } from '../review-state';
@@ -238,15 +237,9 @@ function ActivityRailPanel({ pullRequest }: { pullRequest: PullRequest }) {
   return (
     <RailPanel title="Activity">
       {body}
-      <Link
-        to={routes.activity()}
-        className={cx(
-          'inline-flex h-7 w-full items-center justify-center rounded-md text-sm font-medium',
-          buttonVariants.secondary,
-        )}
-      >
+      <ButtonLink to={routes.activity()} size="sm" block>
         View all activity
-      </Link>
+      </ButtonLink>
     </RailPanel>
   );
 }

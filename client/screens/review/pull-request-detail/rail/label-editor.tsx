@@ -10,7 +10,7 @@ import {
   PopoverTrigger,
   Tag,
 } from '../../../../kit';
-import { distinctLabels, labelsOf } from '../../shared/pull-request-parts';
+import { distinctLabels, labelsOf } from '../../../shared/pull-requests/pull-request-parts';
 import { useRepositoryPullRequests } from '../api/get-pull-request-context';
 import { useUpdatePullRequest } from '../api/use-update-pull-request';
 

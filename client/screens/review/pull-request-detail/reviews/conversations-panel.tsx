@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { formatCount } from '../../../../core/format';
 import type { ReviewThread } from '../../../../core/records';
 import { Button, EmptyState, LoadingState, SectionCard, Tooltip } from '../../../../kit';
-import { timeOf } from '../../shared/pull-request-parts';
+import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { SectionFailure } from '../section-failure';
 import { ThreadView } from './thread-view';
 

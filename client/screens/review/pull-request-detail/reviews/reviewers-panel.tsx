@@ -1,7 +1,7 @@
 import { UserPlus, Users } from 'lucide-react';
 import { displayName, type PullRequest } from '../../../../core/records';
 import { Avatar, Button, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
-import { reviewersOf } from '../../shared/pull-request-parts';
+import { reviewersOf } from '../../../shared/pull-requests/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';
 
 export function ReviewersPanel({

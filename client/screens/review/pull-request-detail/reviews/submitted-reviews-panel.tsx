@@ -3,7 +3,7 @@ import { formatCount } from '../../../../core/format';
 import { displayName, type Review } from '../../../../core/records';
 import { Avatar, EmptyState, LoadingState, SectionCard } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
-import { timeOf } from '../../shared/pull-request-parts';
+import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { ReviewHeading } from '../review-state';
 import { SectionFailure } from '../section-failure';
 

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { displayName, type ReviewThread } from '../../../../core/records';
 import { Avatar, Badge, Button, RelativeTime, Textarea } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
-import { listOrEmpty } from '../../shared/pull-request-parts';
+import { listOrEmpty } from '../../../shared/pull-requests/pull-request-parts';
 import { useReplyToThread, useResolveThread } from '../api/use-thread-mutations';
 
 /** One line comment thread: its comments, a reply, and resolving or reopening it. */

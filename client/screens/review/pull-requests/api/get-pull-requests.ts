@@ -1,7 +1,7 @@
 import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
 import { listPullRequests, type PullRequestParams } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import { pageWithItems } from '../../shared/api/page-with-items';
+import { pageWithItems } from '../../../../core/query/page-with-items';
 import type { PullRequestFilters } from '../pull-request-filters';
 
 /** The filters the server applies; the rest are applied to its answer here. */

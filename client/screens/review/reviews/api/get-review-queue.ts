@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { listPullRequests } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import { pageWithItems } from '../../shared/api/page-with-items';
+import { pageWithItems } from '../../../../core/query/page-with-items';
 
 const params = { per_page: 100 } as const;
 

@@ -2,7 +2,7 @@ import { useQuery } from '@tanstack/react-query';
 import { listCommits } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { pageWithItems } from '../../shared/api/page-with-items';
+import { pageWithItems } from '../../../../core/query/page-with-items';
 
 /** The newest 100 commits of a branch, as the page of the list endpoint. */
 export function useSourceCommits(

@@ -1,13 +1,13 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useMemo } from 'react';
-import { updatePullRequest } from '../../../../core/api';
-import { errorMessage, useCopyToClipboard } from '../../../../core/hooks';
-import { queryKeys } from '../../../../core/query';
-import type { PullRequest } from '../../../../core/records';
-import { routes } from '../../../../core/routes';
-import { useToast } from '../../../../core/toast';
-import type { PullRequestStatus } from '../../../../core/vocabulary';
-import type { PullRequestRowActions } from '../pull-request-row/row-menu';
+import { updatePullRequest } from '../../../core/api';
+import { errorMessage, useCopyToClipboard } from '../../../core/hooks';
+import { queryKeys } from '../../../core/query';
+import type { PullRequest } from '../../../core/records';
+import { routes } from '../../../core/routes';
+import { useToast } from '../../../core/toast';
+import type { PullRequestStatus } from '../../../core/vocabulary';
+import type { PullRequestRowActions } from './pull-request-row/row-menu';
 
 interface StatusChange {
   readonly pullRequest: PullRequest;

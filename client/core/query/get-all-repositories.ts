@@ -1,6 +1,6 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
-import { listRepositories } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import { listRepositories } from '../api';
+import { queryKeys } from './';
 import { pageWithItems } from './page-with-items';
 
 const params = { per_page: 100 } as const;

@@ -27,7 +27,7 @@ import {
   Textarea,
 } from '../../../kit';
 import { MarkdownPreview } from '../../../kit/markdown';
-import { useAllRepositories } from '../shared/api/get-all-repositories';
+import { useAllRepositories } from '../../../core/query/get-all-repositories';
 import { useSourceCommits } from './api/get-source-commits';
 import { useCreatePullRequest } from './api/use-create-pull-request';
 import { BranchPicker } from './branch-picker';
