@@ -10,7 +10,7 @@ export const buttonVariants: Record<ButtonVariant, string> = {
   secondary:
     'border border-line bg-transparent text-fg hover:bg-surface-2 hover:border-line-strong',
   ghost: 'bg-transparent text-fg-2 hover:bg-surface-2 hover:text-fg',
-  danger: 'bg-danger text-white hover:bg-danger/90 active:bg-danger/80',
+  danger: 'bg-danger text-on-danger hover:bg-danger/90 active:bg-danger/80',
   subtle: 'bg-accent-subtle text-accent-text hover:bg-accent/20',
   link: 'h-auto! px-0! text-accent-text underline-offset-2 hover:underline',
 };

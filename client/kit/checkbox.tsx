@@ -15,7 +15,7 @@ export function Checkbox({ size = 'md', className, ...props }: CheckboxProps) {
   return (
     <CheckboxPrimitive.Root
       className={cx(
-        'group inline-flex shrink-0 items-center justify-center rounded-sm border border-line-strong bg-input text-white',
+        'group inline-flex shrink-0 items-center justify-center rounded-sm border border-line-strong bg-input text-on-accent',
         'data-[state=checked]:border-accent data-[state=checked]:bg-accent',
         'data-[state=indeterminate]:border-accent data-[state=indeterminate]:bg-accent',
         'disabled:cursor-not-allowed disabled:opacity-50',

@@ -113,7 +113,7 @@ export function SegmentedControl<V extends string>({
             className={cx(
               'inline-flex items-center justify-center gap-1.5 rounded-sm font-medium whitespace-nowrap transition-colors duration-(--duration-instant)',
               'disabled:pointer-events-none disabled:opacity-50',
-              isSelected ? 'bg-accent text-white' : 'text-fg-3 hover:bg-surface hover:text-fg',
+              isSelected ? 'bg-accent text-on-accent' : 'text-fg-3 hover:bg-surface hover:text-fg',
               block && 'flex-1',
               focusRing,
               sizes[size],

@@ -11,7 +11,7 @@ export function displayTone(tone: Tone | undefined): DisplayTone {
 // Whole class names, so that the style build finds them in the source.
 const toneClasses: Record<ToneVariant, Record<DisplayTone, string>> = {
   solid: {
-    accent: 'bg-accent text-white',
+    accent: 'bg-accent text-on-accent',
     success: 'bg-success text-fg-inverse',
     danger: 'bg-danger text-fg-inverse',
     warning: 'bg-warning text-fg-inverse',

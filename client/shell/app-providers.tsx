@@ -1,13 +1,14 @@
 import { useEffect, type ReactNode } from 'react';
 import { restoreSessionOnce } from '../core/session';
-import { useInterfaceSize, useTheme } from '../core/stores';
+import { useContrast, useInterfaceSize, useTheme } from '../core/stores';
 import { ToastProvider } from '../core/toast';
 import { AppErrorBoundary } from './errors/app-error-boundary';
 import { SessionWorkOnceStarted } from './signed-in-loader';
 
-/** Applies the stored theme and interface size from the start, the sign-in screen included. */
+/** Applies the stored theme, contrast and interface size from the start, sign-in included. */
 function ThemeEffect(): null {
   useTheme();
+  useContrast();
   useInterfaceSize();
   return null;
 }

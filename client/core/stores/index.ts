@@ -4,6 +4,7 @@ export * from './plain-value';
 export * from './persisted-store';
 export * from './ui-store';
 export * from './theme';
+export * from './contrast';
 export * from './palette-recents';
 export * from './local-path-store';
 export * from './settings-store';

@@ -19,7 +19,26 @@ describe('settingsStore', () => {
     store.getState().change('appearance', { fontSize: 15 });
     const reloaded = (await loadSettingsStore()).getState();
     expect(reloaded.git).toMatchObject({ defaultBranch: 'trunk', provider: 'libgit2' });
-    expect(reloaded.appearance).toEqual({ fontSize: 15, showWhitespace: false });
+    expect(reloaded.appearance).toEqual({
+      fontSize: 15,
+      showWhitespace: false,
+      increaseContrast: false,
+    });
+  });
+
+  it('reads appearance stored before the contrast setting existed, contrast off', async () => {
+    localStorage.setItem(
+      STORAGE_KEYS.settings,
+      JSON.stringify({ version: 1, state: { appearance: { fontSize: 15, showWhitespace: true } } }),
+    );
+    const store = await loadSettingsStore();
+    expect(store.getState().appearance).toEqual({
+      fontSize: 15,
+      showWhitespace: true,
+      increaseContrast: false,
+    });
+    store.getState().change('appearance', { increaseContrast: true });
+    expect((await loadSettingsStore()).getState().appearance.increaseContrast).toBe(true);
   });
 
   it('falls back member by member when stored settings are damaged', async () => {

@@ -90,7 +90,12 @@ export interface SettingsState extends WorkspaceRecords {
   git: GitSettings;
   notifications: DeliveryMatrix;
   quietHours: QuietHours;
-  appearance: { readonly fontSize: InterfaceSize; readonly showWhitespace: boolean };
+  appearance: {
+    readonly fontSize: InterfaceSize;
+    readonly showWhitespace: boolean;
+    /** Raised text, tone and line contrast, whatever the system asks for. */
+    readonly increaseContrast: boolean;
+  };
   updates: { readonly channel: ReleaseChannel; readonly autoCheck: boolean };
   /** Newest first; sent from this device and never reconciled with the platform. */
   invitations: readonly Invitation[];
@@ -142,7 +147,11 @@ export function initialSettings(): SettingsState {
     },
     notifications: DEFAULT_DELIVERY_MATRIX,
     quietHours: { enabled: false, start: '22:00', end: '08:00', includeWeekends: false },
-    appearance: { fontSize: REFERENCE_INTERFACE_SIZE, showWhitespace: false },
+    appearance: {
+      fontSize: REFERENCE_INTERFACE_SIZE,
+      showWhitespace: false,
+      increaseContrast: false,
+    },
     updates: { channel: 'stable', autoCheck: true },
     invitations: [],
     ...seededWorkspaceRecords(new Date(), userAgent(), isDesktop()),
@@ -182,6 +191,8 @@ export const settingsStore = createPersistedStore<SettingsStore, keyof SettingsS
       appearance: z.object({
         fontSize: z.union(INTERFACE_SIZES.map((size) => z.literal(size))),
         showWhitespace: z.boolean(),
+        // Stored before the setting existed; reads as off rather than losing the other two.
+        increaseContrast: z.boolean().default(false),
       }),
       updates: z.object({
         channel: z.enum(['stable', 'beta', 'nightly']),

@@ -92,7 +92,7 @@ export function ChoicePicker<T extends { readonly id: string }>({
                       aria-hidden="true"
                       className={cx(
                         'grid size-4 shrink-0 place-items-center rounded-sm border',
-                        selected ? 'border-accent bg-accent text-white' : 'border-line-strong',
+                        selected ? 'border-accent bg-accent text-on-accent' : 'border-line-strong',
                       )}
                     >
                       {selected && <Check className="size-3" />}

@@ -4,6 +4,7 @@ import {
   REFERENCE_INTERFACE_SIZE,
   settingsStore,
   uiStore,
+  useContrast,
   useSettingsStore,
   useTheme,
   useUiStore,
@@ -35,8 +36,16 @@ const PREVIEW_PATHS = [
   'docs/deployments.md',
 ];
 
+const CONTRAST_NOTE = {
+  own: 'Raises text, status colours, lines and controls to at least 4.5:1 against their background. Layout stays the same.',
+  system:
+    'Your system asks for more contrast, so it stays raised whatever this switch says. Layout stays the same.',
+};
+
 function ThemeCard() {
   const theme = useTheme();
+  const { systemMore } = useContrast();
+  const increaseContrast = useSettingsStore((state) => state.appearance.increaseContrast);
   const size = useSettingsStore((state) => state.appearance.fontSize);
   const setSize = (next: InterfaceSize) =>
     settingsStore.getState().change('appearance', { fontSize: next });
@@ -57,6 +66,14 @@ function ThemeCard() {
           onValueChange={theme.setPreference}
         />
       </SettingsRow>
+      <SwitchRow
+        label="Increase contrast"
+        description={systemMore ? CONTRAST_NOTE.system : CONTRAST_NOTE.own}
+        checked={increaseContrast}
+        onCheckedChange={(value) =>
+          settingsStore.getState().change('appearance', { increaseContrast: value })
+        }
+      />
       <SettingsRow
         label="Interface size"
         description="Scales the entire window, including code and diffs. 13px matches the reference design."

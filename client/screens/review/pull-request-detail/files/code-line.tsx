@@ -53,7 +53,7 @@ export const CodeLine = memo(function CodeLine({
                 TOKEN_KIND_CLASS[kind],
                 marked && markClass[tone],
                 match === 'match' && 'bg-accent/30 text-fg-strong',
-                match === 'current' && 'bg-accent text-white',
+                match === 'current' && 'bg-accent text-on-accent',
               )}
             >
               {content.slice(start, end)}
