@@ -23,6 +23,27 @@ function sendRaw(path: string): Promise<{ status: number; body: string }> {
   });
 }
 
+describe('control endpoints', () => {
+  it('obey requests without an Origin or from the sandbox itself, and refuse other pages', async () => {
+    for (const origin of ['https://evil.example', 'tarnhold://localhost', 'null']) {
+      const refused = await harness.request('POST', '/__sandbox/faults', {
+        headers: { origin },
+        body: { latency_ms: 5 },
+      });
+      expect(refused.status, origin).toBe(403);
+    }
+    expect((await harness.request('GET', '/__sandbox/faults')).body).toMatchObject({
+      latency_ms: 0,
+    });
+    const own = await harness.request('POST', '/__sandbox/faults', {
+      headers: { origin: harness.origin },
+      body: { latency_ms: 0 },
+    });
+    expect(own.status).toBe(200);
+    expect((await harness.control('faults', { latency_ms: 0 })).status).toBe(200);
+  });
+});
+
 describe('CORS', () => {
   it.each(['tarnhold://localhost', 'http://127.0.0.1:1420', 'http://localhost:1420'])(
     'answers the preflight of %s for any verb with Authorization and Content-Type',

@@ -39,6 +39,24 @@ function setClipboard(clipboard: Partial<Clipboard> | undefined) {
   Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
 }
 
+// Server-provided addresses reach openExternal: a script or a file is refused before the host
+// or the browser sees it.
+const OPENABLE = ['mailto:dev@brindlecove.dev', 'tel:5551234', 'http://example.com/a'];
+
+async function expectOnlyOpenable() {
+  for (const address of [
+    'file:///etc/passwd',
+    'javascript:alert(1)',
+    'data:text/html,<b>x</b>',
+    'ssh://host/x',
+    'tarnhold://localhost/index.html',
+    'not an address',
+  ]) {
+    await expect(openExternal(address), address).rejects.toThrow(/web, mail and phone/);
+  }
+  for (const address of OPENABLE) await openExternal(address);
+}
+
 afterEach(() => {
   delete window.__VANTOR_HOST__;
   setClipboard(undefined);
@@ -51,6 +69,9 @@ describe('outside the desktop host', () => {
     expect(isDesktop()).toBe(false);
     await openExternal('https://example.com');
     expect(open).toHaveBeenCalledWith('https://example.com', '_blank', 'noopener,noreferrer');
+    open.mockClear();
+    await expectOnlyOpenable();
+    expect(open.mock.calls.map(([address]) => address)).toEqual(OPENABLE);
     expect(currentWindow()).toBeNull();
     expect(windowControls.minimize()).toBe(false);
     expect(windowControls.close()).toBe(false);
@@ -113,15 +134,23 @@ describe('inside the desktop host', () => {
   it('opens addresses with the shell, falling back to a new context when refused', async () => {
     const open = vi.spyOn(window, 'open').mockReturnValue(null);
     const { invoke } = installHost((_, args) =>
-      (args as { path: string }).path.startsWith('file:')
+      (args as { path: string }).path.includes('refused')
         ? Promise.reject(new Error('outside the shell open scope'))
         : Promise.resolve(null),
     );
     await openExternal('https://example.com');
     expect(invoke).toHaveBeenCalledWith('plugin:shell|open', { path: 'https://example.com' });
     expect(open).not.toHaveBeenCalled();
-    await openExternal('file:///etc/passwd');
-    expect(open).toHaveBeenCalledWith('file:///etc/passwd', '_blank', 'noopener,noreferrer');
+    await openExternal('https://refused.example');
+    expect(open).toHaveBeenCalledWith('https://refused.example', '_blank', 'noopener,noreferrer');
+  });
+
+  it('hands the host nothing but web, mail and phone addresses', async () => {
+    const open = vi.spyOn(window, 'open').mockReturnValue(null);
+    const { invoke } = installHost(() => Promise.resolve(null));
+    await expectOnlyOpenable();
+    expect(invoke.mock.calls.map(([, args]) => (args as { path: string }).path)).toEqual(OPENABLE);
+    expect(open).not.toHaveBeenCalled();
   });
 
   it('copies with the host clipboard, then the browser one when the host fails', async () => {

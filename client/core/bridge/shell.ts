@@ -1,7 +1,25 @@
 import { hostBridge } from './host-bridge';
 
-/** Opens an address with the system browser, or in a new browsing context without opener. */
+const OPENABLE_SCHEMES = new Set(['http:', 'https:', 'mailto:', 'tel:']);
+
+/** Whether an address is a web, mail or phone address: the only kinds opened outside the app. */
+export function isOpenableAddress(address: string): boolean {
+  try {
+    return OPENABLE_SCHEMES.has(new URL(address).protocol);
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * Opens an address with the system browser, or in a new browsing context without opener.
+ * Addresses come from servers too (a check's details, an authorisation page), so anything
+ * other than a web, mail or phone address is refused here, before either path.
+ */
 export async function openExternal(address: string): Promise<void> {
+  if (!isOpenableAddress(address)) {
+    throw new Error('Only web, mail and phone addresses open outside the app.');
+  }
   const host = hostBridge();
   if (host) {
     try {

@@ -18,15 +18,38 @@ export interface InlineOptions {
   readonly underscores?: boolean;
 }
 
-const BARE_ADDRESS = /^https?:\/\/[^\s<>()]+/i;
-const LINK = /^\[([^\]]*)\]\(([^)]*)\)/;
+const BARE_ADDRESS = /https?:\/\/[^\s<>()]+/iy;
 
 type Match = { readonly node: InlineNode; readonly length: number };
 
+/**
+ * Where each mark next occurs from a position that only moves forward: one scan of the text per
+ * mark, so a long run of unclosed marks costs no more than the text's length.
+ */
+class NextMark {
+  private readonly found = new Map<string, { readonly from: number; readonly at: number }>();
+
+  constructor(private readonly text: string) {}
+
+  indexOf(mark: string, from: number): number {
+    const last = this.found.get(mark);
+    if (last && last.from <= from && (last.at === -1 || last.at >= from)) return last.at;
+    const at = this.text.indexOf(mark, from);
+    this.found.set(mark, { from, at });
+    return at;
+  }
+}
+
 /** The text between `open` at `start` and the next `close`, when there is something between. */
-function enclosed(text: string, start: number, open: string, close: string): string | null {
+function enclosed(
+  text: string,
+  marks: NextMark,
+  start: number,
+  open: string,
+  close: string,
+): string | null {
   if (!text.startsWith(open, start)) return null;
-  let end = text.indexOf(close, start + open.length);
+  let end = marks.indexOf(close, start + open.length);
   if (end <= start + open.length) return null;
   // In a run such as "***" the closing mark is the last of it, so "**a *b***" nests.
   while (text.startsWith(close, end + 1)) end += 1;
@@ -38,35 +61,43 @@ function hugged(inner: string | null): string | null {
   return inner !== null && inner.trim() === inner ? inner : null;
 }
 
-function matchAt(text: string, at: number, options: InlineOptions): Match | null {
-  const code = enclosed(text, at, '`', '`');
+/** "[label](target)" at `at`: the label holds no "]", the target no ")". */
+function linkAt(text: string, marks: NextMark, at: number, options: InlineOptions): Match | null {
+  const close = marks.indexOf(']', at + 1);
+  if (close === -1 || text[close + 1] !== '(') return null;
+  const end = marks.indexOf(')', close + 2);
+  if (end === -1) return null;
+  const children = parseInline(text.slice(at + 1, close), options);
+  const target = text.slice(close + 2, end).trim();
+  return { node: { kind: 'link', target, children }, length: end + 1 - at };
+}
+
+function matchAt(text: string, marks: NextMark, at: number, options: InlineOptions): Match | null {
+  const code = enclosed(text, marks, at, '`', '`');
   if (code !== null) return { node: { kind: 'code', text: code }, length: code.length + 2 };
 
-  const strong = hugged(enclosed(text, at, '**', '**'));
+  const strong = hugged(enclosed(text, marks, at, '**', '**'));
   if (strong !== null) {
     const children = parseInline(strong, options);
     return { node: { kind: 'strong', children }, length: strong.length + 4 };
   }
 
   const emphasis =
-    hugged(enclosed(text, at, '*', '*')) ??
-    (options.underscores ? hugged(enclosed(text, at, '_', '_')) : null);
+    hugged(enclosed(text, marks, at, '*', '*')) ??
+    (options.underscores ? hugged(enclosed(text, marks, at, '_', '_')) : null);
   if (emphasis !== null) {
     const children = parseInline(emphasis, options);
     return { node: { kind: 'emphasis', children }, length: emphasis.length + 2 };
   }
 
   if (text[at] === '[') {
-    const link = LINK.exec(text.slice(at));
-    if (link) {
-      const [whole, label = '', target = ''] = link;
-      const children = parseInline(label, options);
-      return { node: { kind: 'link', target: target.trim(), children }, length: whole.length };
-    }
+    const link = linkAt(text, marks, at, options);
+    if (link) return link;
   }
 
   if (options.bareAddresses && (text[at] === 'h' || text[at] === 'H')) {
-    const address = BARE_ADDRESS.exec(text.slice(at))?.[0];
+    BARE_ADDRESS.lastIndex = at;
+    const address = BARE_ADDRESS.exec(text)?.[0];
     if (address) {
       const children = [{ kind: 'text', text: address } as const];
       return { node: { kind: 'link', target: address, children }, length: address.length };
@@ -78,10 +109,11 @@ function matchAt(text: string, at: number, options: InlineOptions): Match | null
 /** Inline marks, searched left to right: code, bold, italic, links and, if asked, bare addresses. */
 export function parseInline(text: string, options: InlineOptions): InlineNode[] {
   const nodes: InlineNode[] = [];
+  const marks = new NextMark(text);
   let plain = '';
   let at = 0;
   while (at < text.length) {
-    const match = matchAt(text, at, options);
+    const match = matchAt(text, marks, at, options);
     if (match === null) {
       plain += text[at];
       at += 1;

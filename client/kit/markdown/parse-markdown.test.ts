@@ -115,6 +115,42 @@ describe('inline marks', () => {
     ]);
   });
 
+  it('reads a link whose label holds marks and an opening bracket', () => {
+    expect(parseInline('[a [**b**](https://x.test/c) d', links)).toEqual([
+      {
+        kind: 'link',
+        target: 'https://x.test/c',
+        children: [
+          { kind: 'text', text: 'a [' },
+          { kind: 'strong', children: [{ kind: 'text', text: 'b' }] },
+        ],
+      },
+      { kind: 'text', text: ' d' },
+    ]);
+  });
+
+  // Hostile text (a comment made of 100,000 "[") once took seconds, as every mark searched the
+  // rest of the text again. Four times the text must cost about four times the work, not sixteen:
+  // the best of three runs of each length is compared, so a busy machine does not decide.
+  it('reads long runs of unclosed marks in time that grows with their length', () => {
+    const options = { bareAddresses: true, underscores: true };
+    const cost = (unit: string, length: number): number => {
+      const text = unit.repeat(Math.ceil(length / unit.length)).slice(0, length);
+      let best = Number.POSITIVE_INFINITY;
+      for (let run = 0; run < 3; run += 1) {
+        const started = performance.now();
+        parseInline(text, options);
+        best = Math.min(best, performance.now() - started);
+      }
+      return best;
+    };
+    for (const unit of ['[', '[a](', '*a', '**a', '_a', '`', 'h']) {
+      const quarter = cost(unit, 25_000);
+      const whole = cost(unit, 100_000);
+      expect(whole, unit).toBeLessThan(quarter * 8 + 10);
+    }
+  });
+
   it('takes a bare address up to whitespace, angle brackets or parentheses', () => {
     expect(parseInline('see (https://x.test/a?b=1)<end>', links)).toEqual([
       { kind: 'text', text: 'see (' },

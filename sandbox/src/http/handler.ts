@@ -86,6 +86,11 @@ async function handle(
       throw ApiFailure.notFound(
         'The control endpoints are off: start the sandbox with SANDBOX_CONTROL=1.',
       );
+    // Tests call these without an Origin; a page elsewhere in the same browser sends its own,
+    // and must not reset or fault the sandbox behind the user's back.
+    const origin = req.headers.origin;
+    if (origin !== undefined && !parts.origins.isOwn(origin))
+      throw ApiFailure.forbidden(`The origin ${origin} may not use the control endpoints.`);
     return dispatch(parts, parts.control, req, res, url, path);
   }
   if (path === '/api' || path.startsWith('/api/')) {

@@ -19,6 +19,11 @@ export class OriginPolicy {
     private readonly extraOrigins: string[],
   ) {}
 
+  /** Whether the origin is the sandbox's own address: the only one its control endpoints obey. */
+  isOwn(origin: string): boolean {
+    return this.ownOrigins().includes(origin);
+  }
+
   allows(origin: string): boolean {
     return [APP_ORIGIN, ...DEV_ORIGINS, ...this.ownOrigins(), ...this.extraOrigins].includes(
       origin,
