@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -194,22 +195,24 @@ TEST(Authorize, LimitsSecretKeysAndValues) {
           .ok());
 }
 
-TEST(CommandTable, GrantsExactly116ModuleCommandsAndTheGitCommandsEachWithAHandler) {
-  std::size_t granted = 0;
+TEST(CommandTable, IsSortedAndGrantsEveryCommandThatHasAnAnswer) {
+  const auto table = command_table();
+  EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) {
+    return a.wire_name < b.wire_name;
+  }));
+  EXPECT_EQ(
+      std::adjacent_find(table.begin(), table.end(),
+                         [](const auto& a, const auto& b) { return a.wire_name == b.wire_name; }),
+      table.end());
   std::vector<std::string_view> bare;
-  for (const auto& command : command_table()) {
-    if (command.wire_name.starts_with("plugin:")) {
-      if (command.access == grant::granted) {
-        ++granted;
-        EXPECT_NE(command.handler, nullptr) << command.wire_name;
-      }
-    } else {
+  for (const auto& command : table) {
+    EXPECT_EQ(command.access == grant::granted, command.handler != nullptr) << command.wire_name;
+    if (!command.wire_name.starts_with("plugin:")) {
       bare.push_back(command.wire_name);
       EXPECT_EQ(command.access, grant::granted) << command.wire_name;
-      EXPECT_NE(command.handler, nullptr) << command.wire_name;
+      EXPECT_EQ(command.thread, runs_on::worker) << command.wire_name;
     }
   }
-  EXPECT_EQ(granted, 116u);
   const std::vector<std::string_view> git{
       "git_checkout", "git_clone",     "git_commit", "git_create_branch",
       "git_diff",     "git_diff_file", "git_fetch",  "git_log",
@@ -221,6 +224,29 @@ TEST(CommandTable, GrantsExactly116ModuleCommandsAndTheGitCommandsEachWithAHandl
         authorize({name, nlohmann::json{{"key", "session"}, {"value", ""}}, 1, 2}, command_table());
     EXPECT_TRUE(granted_call.ok()) << name;
   }
+}
+
+TEST(CommandTable, TheUnsupportedListIsGrantedAndAnswersNotSupported) {
+  const auto unsupported = unsupported_commands();
+  ASSERT_FALSE(unsupported.empty());
+  const auto table = command_table();
+  const auto handler_of = [&](std::string_view name) -> command_handler {
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const auto& c) { return c.wire_name == name; });
+    return row != table.end() && row->access == grant::granted ? row->handler : nullptr;
+  };
+  const auto answer_handler = handler_of(unsupported.front());
+  ASSERT_NE(answer_handler, nullptr);
+  for (const auto name : unsupported) {
+    EXPECT_EQ(handler_of(name), answer_handler) << name;
+  }
+  // Whatever else is granted does something of its own.
+  const auto others = std::count_if(table.begin(), table.end(), [&](const auto& c) {
+    return c.access == grant::granted && c.handler != answer_handler;
+  });
+  const auto granted = std::count_if(table.begin(), table.end(),
+                                     [](const auto& c) { return c.access == grant::granted; });
+  EXPECT_EQ(static_cast<std::size_t>(granted - others), unsupported.size());
 }
 
 TEST(CommandTable, ChecksTheGitCommandsArgumentsBeforeRunningThem) {

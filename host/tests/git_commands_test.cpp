@@ -59,6 +59,13 @@ class GitCommands : public ::testing::Test {
     return extra;
   }
 
+  // Through the same reading of the page's arguments as the bridge.
+  template <class Request>
+  static result<json> call(result<json> (*command)(const Request&, const command_context&),
+                           const json& arguments, const command_context& context) {
+    return run_command(command, arguments, context);
+  }
+
   static json must(const result<json>& outcome) {
     EXPECT_TRUE(outcome.ok()) << (outcome ? ""
                                           : outcome.failure().page_code + ": " +
@@ -75,7 +82,7 @@ class GitCommands : public ::testing::Test {
     const auto remote = (root_.path() / "remote.git").string();
     sh(root_.path().string(), {"init", "-q", "--bare", "-b", "main", remote});
     sh(work_, {"remote", "add", "origin", remote});
-    must(push(args({{"branch", "main"}, {"set_upstream", true}}), {}));
+    must(call(&git::push, args({{"branch", "main"}, {"set_upstream", true}}), {}));
     return remote;
   }
 
@@ -93,7 +100,7 @@ TEST_F(GitCommands, StatusSortsChangesAndCountsLines) {
   fs::create_directory(fs::path(work_) / "new dir");
   write_text(fs::path(work_) / "new dir" / "n.txt", "n\n");
 
-  const auto status = must(git::status(args(), {}));
+  const auto status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["repository_path"], fs::canonical(work_).string());
   EXPECT_EQ(status["branch"], "main");
   EXPECT_EQ(status["head_sha"].get<std::string>().size(), 40u);
@@ -110,15 +117,15 @@ TEST_F(GitCommands, StatusSortsChangesAndCountsLines) {
 
   // Any folder inside the working copy names it.
   const auto from_inside =
-      must(git::status({{"path", (fs::path(work_) / "new dir").string()}}, {}));
+      must(call(&git::status, {{"path", (fs::path(work_) / "new dir").string()}}, {}));
   EXPECT_EQ(from_inside["repository_path"], status["repository_path"]);
 }
 
 TEST_F(GitCommands, StatusOfAFreshRepositoryAndOfPlacesThatAreNone) {
-  const auto fresh = must(git::status(args(), {}));
+  const auto fresh = must(call(&git::status, args(), {}));
   EXPECT_EQ(fresh["branch"], "main");
   EXPECT_EQ(fresh["head_sha"], nullptr);
-  EXPECT_EQ(must(git::log(args(), {}))["commits"].size(), 0u);
+  EXPECT_EQ(must(call(&git::log, args(), {}))["commits"].size(), 0u);
 
   const auto plain = root_.path() / "plain";
   fs::create_directory(plain);
@@ -131,7 +138,7 @@ TEST_F(GitCommands, StatusOfAFreshRepositoryAndOfPlacesThatAreNone) {
       {json::object(), "GIT_INVALID_ARGUMENT"},
   };
   for (const auto& [bad, code] : cases) {
-    EXPECT_EQ(code_of(git::status(bad, {})), code) << bad.dump();
+    EXPECT_EQ(code_of(call(&git::status, bad, {})), code) << bad.dump();
   }
 }
 
@@ -139,22 +146,22 @@ TEST_F(GitCommands, StageCommitAndReadTheHistory) {
   commit_file("a.txt", "a\n", "first");
   write_text(fs::path(work_) / "a.txt", "a\nb\n");
   write_text(fs::path(work_) / "c.txt", "c\n");
-  must(stage(args({{"files", {"a.txt", "c.txt"}}}), {}));
-  auto status = must(git::status(args(), {}));
+  must(call(&git::stage, args({{"files", {"a.txt", "c.txt"}}}), {}));
+  auto status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["staged"].size(), 2u);
   EXPECT_EQ(status["untracked"].size(), 0u);
 
-  must(unstage(args({{"files", {"c.txt"}}}), {}));
-  status = must(git::status(args(), {}));
+  must(call(&git::unstage, args({{"files", {"c.txt"}}}), {}));
+  status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["staged"].size(), 1u);
   EXPECT_EQ(status["untracked"].size(), 1u);
 
-  const auto made =
-      must(git::commit(args({{"message", "Add b\n\nBecause b matters."}, {"signoff", true}}), {}));
+  const auto made = must(call(
+      &git::commit, args({{"message", "Add b\n\nBecause b matters."}, {"signoff", true}}), {}));
   EXPECT_EQ(made["sha"].get<std::string>().size(), 40u);
   EXPECT_TRUE(made["sha"].get<std::string>().starts_with(made["short_sha"].get<std::string>()));
 
-  const auto history = must(git::log(args(), {}));
+  const auto history = must(call(&git::log, args(), {}));
   ASSERT_EQ(history["commits"].size(), 2u);
   const auto& newest = history["commits"][0];
   EXPECT_EQ(newest["sha"], made["sha"]);
@@ -164,38 +171,39 @@ TEST_F(GitCommands, StageCommitAndReadTheHistory) {
   EXPECT_EQ(newest["parents"], json::array({history["commits"][1]["sha"]}));
   EXPECT_EQ(newest["refs"], json::array({"HEAD", "main"}));
   EXPECT_EQ(history["has_more"], false);
-  const auto cut = must(git::log(args({{"limit", 1}}), {}));
+  const auto cut = must(call(&git::log, args({{"limit", 1}}), {}));
   EXPECT_EQ(cut["commits"].size(), 1u);
   EXPECT_EQ(cut["has_more"], true);
 
-  must(stage(args({{"files", {"c.txt"}}}), {}));
-  const auto amended = must(git::commit(args({{"message", ""}, {"amend", true}}), {}));
+  must(call(&git::stage, args({{"files", {"c.txt"}}}), {}));
+  const auto amended = must(call(&git::commit, args({{"message", ""}, {"amend", true}}), {}));
   EXPECT_NE(amended["sha"], made["sha"]);
-  const auto after_amend = must(git::log(args(), {}));
+  const auto after_amend = must(call(&git::log, args(), {}));
   EXPECT_EQ(after_amend["commits"].size(), 2u);
   EXPECT_EQ(after_amend["commits"][0]["summary"], "Add b");
-  EXPECT_EQ(must(commit_detail(args({{"sha", amended["sha"]}}), {}))["files"].size(), 2u);
+  EXPECT_EQ(must(call(&git::diff, args({{"sha", amended["sha"]}}), {}))["files"].size(), 2u);
 
-  EXPECT_EQ(code_of(git::commit(args({{"message", "  \n"}}), {})), "GIT_INVALID_ARGUMENT");
-  EXPECT_EQ(code_of(git::commit(args({{"message", "nothing"}}), {})), "GIT_NOTHING_TO_COMMIT");
-  EXPECT_EQ(code_of(git::log(args({{"branch", "nope"}}), {})), "GIT_NOT_FOUND");
-  EXPECT_EQ(code_of(git::log(args({{"limit", 0}}), {})), "GIT_INVALID_ARGUMENT");
+  EXPECT_EQ(code_of(call(&git::commit, args({{"message", "  \n"}}), {})), "GIT_INVALID_ARGUMENT");
+  EXPECT_EQ(code_of(call(&git::commit, args({{"message", "nothing"}}), {})),
+            "GIT_NOTHING_TO_COMMIT");
+  EXPECT_EQ(code_of(call(&git::log, args({{"branch", "nope"}}), {})), "GIT_NOT_FOUND");
+  EXPECT_EQ(code_of(call(&git::log, args({{"limit", 0}}), {})), "GIT_INVALID_ARGUMENT");
 }
 
 TEST_F(GitCommands, FileNamesThatLookLikeOptionsStayFileNames) {
   commit_file("keep.txt", "k\n", "first");
   write_text(fs::path(work_) / "keep.txt", "changed\n");
   write_text(fs::path(work_) / "--all", "x\n");
-  must(stage(args({{"files", {"--all"}}}), {}));
-  const auto status = must(git::status(args(), {}));
+  must(call(&git::stage, args({{"files", {"--all"}}}), {}));
+  const auto status = must(call(&git::status, args(), {}));
   ASSERT_EQ(status["staged"].size(), 1u);
   EXPECT_EQ(status["staged"][0]["path"], "--all");
   EXPECT_EQ(status["unstaged"][0]["path"], "keep.txt");
 
   // Pathspec magic and globs are literal names too.
-  EXPECT_NE(code_of(stage(args({{"files", {"*.txt"}}}), {})), "ok");
-  EXPECT_NE(code_of(stage(args({{"files", {":(top)keep.txt"}}}), {})), "ok");
-  EXPECT_EQ(must(git::status(args(), {}))["staged"].size(), 1u);
+  EXPECT_NE(code_of(call(&git::stage, args({{"files", {"*.txt"}}}), {})), "ok");
+  EXPECT_NE(code_of(call(&git::stage, args({{"files", {":(top)keep.txt"}}}), {})), "ok");
+  EXPECT_EQ(must(call(&git::status, args(), {}))["staged"].size(), 1u);
 }
 
 TEST_F(GitCommands, RefusesFilesOutsideTheWorkingCopy) {
@@ -214,16 +222,16 @@ TEST_F(GitCommands, RefusesFilesOutsideTheWorkingCopy) {
       "a.txt",
   };
   for (const auto& files : cases) {
-    for (auto* command : {&stage, &unstage}) {
-      EXPECT_EQ(code_of(command(args({{"files", files}}), {})), "GIT_INVALID_ARGUMENT")
+    for (auto* command : {&git::stage, &git::unstage}) {
+      EXPECT_EQ(code_of(call(command, args({{"files", files}}), {})), "GIT_INVALID_ARGUMENT")
           << files.dump();
     }
-    EXPECT_EQ(code_of(discard(args({{"files", files}, {"mode", "discard"}}), {})),
+    EXPECT_EQ(code_of(call(&git::reset, args({{"files", files}, {"mode", "discard"}}), {})),
               "GIT_INVALID_ARGUMENT")
         << files.dump();
   }
   EXPECT_EQ(read_text(outside / "secret.txt"), "s\n");
-  EXPECT_EQ(code_of(file_diff(args({{"file", "../outside/secret.txt"}}), {})),
+  EXPECT_EQ(code_of(call(&git::diff_file, args({{"file", "../outside/secret.txt"}}), {})),
             "GIT_INVALID_ARGUMENT");
 }
 
@@ -237,11 +245,12 @@ TEST_F(GitCommands, DiscardRestoresTrackedFilesAndRemovesUntrackedOnes) {
   write_text(fs::path(work_) / "junk.txt", "junk\n");
   write_text(fs::path(work_) / "kept.txt", "kept\n");
 
-  EXPECT_EQ(code_of(discard(args({{"files", {"a.txt"}}, {"mode", "hard"}}), {})),
+  EXPECT_EQ(code_of(call(&git::reset, args({{"files", {"a.txt"}}, {"mode", "hard"}}), {})),
             "GIT_INVALID_ARGUMENT");
   EXPECT_EQ(read_text(fs::path(work_) / "a.txt"), "edited\n");
 
-  must(discard(args({{"files", {"a.txt", "b.txt", "junk.txt"}}, {"mode", "discard"}}), {}));
+  must(call(&git::reset, args({{"files", {"a.txt", "b.txt", "junk.txt"}}, {"mode", "discard"}}),
+            {}));
   EXPECT_EQ(read_text(fs::path(work_) / "a.txt"), "a\n");
   EXPECT_EQ(read_text(fs::path(work_) / "b.txt"), "staged\n");  // the staged version stays
   EXPECT_FALSE(fs::exists(fs::path(work_) / "junk.txt"));
@@ -250,76 +259,82 @@ TEST_F(GitCommands, DiscardRestoresTrackedFilesAndRemovesUntrackedOnes) {
 
 TEST_F(GitCommands, DiffsOneFileInEachPlaceAndOneCommitWhole) {
   commit_file("a.txt", "one\ntwo\n", "first");
-  const auto root_sha = must(git::log(args(), {}))["commits"][0]["sha"].get<std::string>();
+  const auto root_sha = must(call(&git::log, args(), {}))["commits"][0]["sha"].get<std::string>();
   write_text(fs::path(work_) / "a.txt", "one\nTWO\n");
   sh(work_, {"add", "a.txt"});
   write_text(fs::path(work_) / "a.txt", "one\nTWO\nthree\n");
   write_text(fs::path(work_) / "fresh.txt", "x\ny\n");
 
-  const auto staged = must(file_diff(args({{"file", "a.txt"}, {"staged", true}}), {}));
+  const auto staged = must(call(&git::diff_file, args({{"file", "a.txt"}, {"staged", true}}), {}));
   EXPECT_EQ(staged["status"], "modified");
   EXPECT_EQ(staged["additions"], 1);
   EXPECT_EQ(staged["deletions"], 1);
-  const auto worktree = must(file_diff(args({{"file", "a.txt"}}), {}));
+  const auto worktree = must(call(&git::diff_file, args({{"file", "a.txt"}}), {}));
   EXPECT_EQ(worktree["additions"], 1);
   EXPECT_EQ(worktree["deletions"], 0);
   EXPECT_EQ(worktree["hunks"][0]["lines"].back()["content"], "three");
-  const auto untracked = must(file_diff(args({{"file", "fresh.txt"}}), {}));
+  const auto untracked = must(call(&git::diff_file, args({{"file", "fresh.txt"}}), {}));
   EXPECT_EQ(untracked["status"], "added");
   EXPECT_EQ(untracked["path"], "fresh.txt");
   EXPECT_EQ(untracked["additions"], 2);
   const auto outside = root_.path() / "outside.txt";
   write_text(outside, "private\n");
   fs::create_symlink(outside, fs::path(work_) / "link");
-  const auto link = must(file_diff(args({{"file", "link"}}), {}));
+  const auto link = must(call(&git::diff_file, args({{"file", "link"}}), {}));
   ASSERT_EQ(link["hunks"].size(), 1u);
   EXPECT_EQ(link["hunks"][0]["lines"][0]["content"], outside.string());
   fs::remove(fs::path(work_) / "link");
 
   sh(work_, {"add", "-A"});
   sh(work_, {"commit", "-q", "-m", "second"});
-  const auto second = must(git::log(args(), {}))["commits"][0]["sha"].get<std::string>();
-  const auto in_commit = must(file_diff(args({{"file", "fresh.txt"}, {"sha", second}}), {}));
+  const auto second = must(call(&git::log, args(), {}))["commits"][0]["sha"].get<std::string>();
+  const auto in_commit =
+      must(call(&git::diff_file, args({{"file", "fresh.txt"}, {"sha", second}}), {}));
   EXPECT_EQ(in_commit["status"], "added");
-  const auto in_root = must(file_diff(args({{"file", "a.txt"}, {"sha", root_sha}}), {}));
+  const auto in_root =
+      must(call(&git::diff_file, args({{"file", "a.txt"}, {"sha", root_sha}}), {}));
   EXPECT_EQ(in_root["status"], "added");
   EXPECT_EQ(in_root["additions"], 2);
 
-  const auto detail = must(commit_detail(args({{"sha", second}}), {}));
+  const auto detail = must(call(&git::diff, args({{"sha", second}}), {}));
   EXPECT_EQ(detail["commit"]["summary"], "second");
   ASSERT_EQ(detail["files"].size(), 2u);
   EXPECT_EQ(detail["files"][0]["path"], "a.txt");
   EXPECT_EQ(detail["files"][1]["status"], "added");
   EXPECT_EQ(detail["additions"], 4);
   EXPECT_EQ(detail["deletions"], 1);
-  const auto first = must(commit_detail(args({{"sha", root_sha.substr(0, 10)}}), {}));
+  const auto first = must(call(&git::diff, args({{"sha", root_sha.substr(0, 10)}}), {}));
   EXPECT_EQ(first["files"].size(), 1u);
   EXPECT_EQ(first["additions"], 2);
 
-  EXPECT_EQ(code_of(commit_detail(args({{"sha", "--all"}}), {})), "GIT_INVALID_ARGUMENT");
-  EXPECT_EQ(code_of(commit_detail(args({{"sha", "deadbeef"}}), {})), "GIT_NOT_FOUND");
+  EXPECT_EQ(code_of(call(&git::diff, args({{"sha", "--all"}}), {})), "GIT_INVALID_ARGUMENT");
+  EXPECT_EQ(code_of(call(&git::diff, args({{"sha", "deadbeef"}}), {})), "GIT_NOT_FOUND");
 }
 
 TEST_F(GitCommands, BranchesAreCreatedAndSwitchedOnlyUnderValidNames) {
   commit_file("a.txt", "a\n", "first");
-  must(create_branch(args({{"name", "feature/x"}, {"from", "main"}, {"checkout", true}}), {}));
-  EXPECT_EQ(must(git::status(args(), {}))["branch"], "feature/x");
-  must(checkout(args({{"branch", "main"}}), {}));
-  EXPECT_EQ(must(git::status(args(), {}))["branch"], "main");
-  must(create_branch(args({{"name", "quiet"}}), {}));
-  EXPECT_EQ(must(git::status(args(), {}))["branch"], "main");
-  EXPECT_EQ(code_of(create_branch(args({{"name", "quiet"}}), {})), "GIT_ALREADY_EXISTS");
+  must(call(&git::create_branch,
+            args({{"name", "feature/x"}, {"from", "main"}, {"checkout", true}}), {}));
+  EXPECT_EQ(must(call(&git::status, args(), {}))["branch"], "feature/x");
+  must(call(&git::checkout, args({{"branch", "main"}}), {}));
+  EXPECT_EQ(must(call(&git::status, args(), {}))["branch"], "main");
+  must(call(&git::create_branch, args({{"name", "quiet"}}), {}));
+  EXPECT_EQ(must(call(&git::status, args(), {}))["branch"], "main");
+  EXPECT_EQ(code_of(call(&git::create_branch, args({{"name", "quiet"}}), {})),
+            "GIT_ALREADY_EXISTS");
 
   for (const auto* bad : {"-D", "--orphan", "a..b", "has space", "x.lock"}) {
-    EXPECT_EQ(code_of(create_branch(args({{"name", bad}}), {})), "GIT_INVALID_ARGUMENT") << bad;
-    EXPECT_EQ(code_of(checkout(args({{"branch", bad}}), {})), "GIT_INVALID_ARGUMENT") << bad;
-    EXPECT_EQ(code_of(create_branch(args({{"name", "ok"}, {"from", bad}}), {})),
+    EXPECT_EQ(code_of(call(&git::create_branch, args({{"name", bad}}), {})), "GIT_INVALID_ARGUMENT")
+        << bad;
+    EXPECT_EQ(code_of(call(&git::checkout, args({{"branch", bad}}), {})), "GIT_INVALID_ARGUMENT")
+        << bad;
+    EXPECT_EQ(code_of(call(&git::create_branch, args({{"name", "ok"}, {"from", bad}}), {})),
               "GIT_INVALID_ARGUMENT")
         << bad;
   }
   const auto branches = sh(work_, {"branch", "--format=%(refname:short)"});
   EXPECT_EQ(branches, "feature/x\nmain\nquiet\n");
-  EXPECT_EQ(code_of(checkout(args({{"branch", "nope"}}), {})), "GIT_NOT_FOUND");
+  EXPECT_EQ(code_of(call(&git::checkout, args({{"branch", "nope"}}), {})), "GIT_NOT_FOUND");
 }
 
 TEST_F(GitCommands, ConflictsAreListedWithMarkersAndResolvedBySide) {
@@ -332,7 +347,7 @@ TEST_F(GitCommands, ConflictsAreListedWithMarkersAndResolvedBySide) {
   ASSERT_TRUE(merged.ok());
   ASSERT_EQ(merged->exit_code, 1);
 
-  auto status = must(git::status(args(), {}));
+  auto status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["operation"], "merge");
   ASSERT_EQ(status["conflicted"].size(), 1u);
   EXPECT_EQ(status["conflicted"][0]["path"], "a.txt");
@@ -340,34 +355,36 @@ TEST_F(GitCommands, ConflictsAreListedWithMarkersAndResolvedBySide) {
   EXPECT_EQ(status["conflicted"][0]["markers"], 1);
   EXPECT_EQ(status["conflicted"][0]["resolved"], false);
 
-  EXPECT_EQ(code_of(checkout(args({{"files", {"a.txt"}}, {"side", "mine"}, {"stage", true}}), {})),
+  EXPECT_EQ(code_of(call(&git::checkout,
+                         args({{"files", {"a.txt"}}, {"side", "mine"}, {"stage", true}}), {})),
             "GIT_INVALID_ARGUMENT");
-  EXPECT_EQ(code_of(checkout(args({{"files", {"a.txt", "b.txt"}}, {"side", "ours"}}), {})),
-            "GIT_INVALID_ARGUMENT");
-  must(checkout(args({{"files", {"a.txt"}}, {"side", "theirs"}, {"stage", true}}), {}));
+  EXPECT_EQ(
+      code_of(call(&git::checkout, args({{"files", {"a.txt", "b.txt"}}, {"side", "ours"}}), {})),
+      "GIT_INVALID_ARGUMENT");
+  must(call(&git::checkout, args({{"files", {"a.txt"}}, {"side", "theirs"}, {"stage", true}}), {}));
   EXPECT_EQ(read_text(fs::path(work_) / "a.txt"), "theirs\n");
-  status = must(git::status(args(), {}));
+  status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["conflicted"].size(), 0u);
   EXPECT_EQ(status["staged"].size(), 1u);
   EXPECT_EQ(status["operation"], "merge");
-  must(git::commit(args({{"message", "Merge other"}}), {}));
-  EXPECT_EQ(must(git::status(args(), {}))["operation"], "none");
+  must(call(&git::commit, args({{"message", "Merge other"}}), {}));
+  EXPECT_EQ(must(call(&git::status, args(), {}))["operation"], "none");
 }
 
 TEST_F(GitCommands, StashKeepsEveryChangeUntilPopped) {
   commit_file("a.txt", "a\n", "first");
-  EXPECT_EQ(code_of(git::stash(args(), {})), "GIT_NOTHING_TO_STASH");
-  EXPECT_EQ(code_of(stash_pop(args(), {})), "GIT_NO_STASH");
+  EXPECT_EQ(code_of(call(&git::stash, args(), {})), "GIT_NOTHING_TO_STASH");
+  EXPECT_EQ(code_of(call(&git::stash_pop, args(), {})), "GIT_NO_STASH");
   write_text(fs::path(work_) / "a.txt", "edited\n");
   write_text(fs::path(work_) / "new.txt", "new\n");
-  must(git::stash(args({{"message", "--keep-index"}}), {}));
-  auto status = must(git::status(args(), {}));
+  must(call(&git::stash, args({{"message", "--keep-index"}}), {}));
+  auto status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["stash_count"], 1);
   EXPECT_EQ(status["unstaged"].size(), 0u);
   EXPECT_EQ(status["untracked"].size(), 0u);
   EXPECT_NE(sh(work_, {"stash", "list"}).find("--keep-index"), std::string::npos);
-  must(stash_pop(args(), {}));
-  status = must(git::status(args(), {}));
+  must(call(&git::stash_pop, args(), {}));
+  status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["stash_count"], 0);
   EXPECT_EQ(read_text(fs::path(work_) / "a.txt"), "edited\n");
   EXPECT_EQ(read_text(fs::path(work_) / "new.txt"), "new\n");
@@ -376,7 +393,7 @@ TEST_F(GitCommands, StashKeepsEveryChangeUntilPopped) {
 TEST_F(GitCommands, PushFetchAndPullAgainstABareRemote) {
   commit_file("a.txt", "a\n", "first");
   const auto remote = add_remote();
-  auto status = must(git::status(args(), {}));
+  auto status = must(call(&git::status, args(), {}));
   EXPECT_EQ(status["upstream"], "origin/main");
   EXPECT_EQ(status["ahead"], 0);
 
@@ -388,35 +405,39 @@ TEST_F(GitCommands, PushFetchAndPullAgainstABareRemote) {
   sh(other, {"commit", "-q", "-m", "from the other side"});
   sh(other, {"push", "-q", "origin", "main"});
 
-  const auto fetched = must(fetch(args(), {}));
+  const auto fetched = must(call(&git::fetch, args(), {}));
   EXPECT_EQ(fetched["behind"], 1);
   EXPECT_EQ(fetched["ahead"], 0);
 
   // Our own commit cannot be pushed over theirs.
   commit_file("c.txt", "c\n", "ours");
-  const auto rejected = push(args({{"branch", "main"}}), {});
+  const auto rejected = call(&git::push, args({{"branch", "main"}}), {});
   EXPECT_EQ(code_of(rejected), "GIT_PUSH_REJECTED");
 
-  const auto pulled = must(pull(args({{"remote", "origin"}, {"branch", "main"}}), {}));
+  const auto pulled = must(call(&git::pull, args({{"remote", "origin"}, {"branch", "main"}}), {}));
   EXPECT_EQ(pulled["behind"], 0);
   EXPECT_EQ(pulled["ahead"], 2);
   EXPECT_TRUE(fs::exists(fs::path(work_) / "b.txt"));
-  const auto pushed = must(push(args({{"branch", "main"}}), {}));
+  const auto pushed = must(call(&git::push, args({{"branch", "main"}}), {}));
   EXPECT_EQ(pushed["ahead"], 0);
   EXPECT_EQ(pushed["message"], "Pushed main to origin.");
 
   // A new branch is pushed and tracked.
-  must(create_branch(args({{"name", "topic"}, {"checkout", true}}), {}));
-  must(push(args({{"branch", "topic"}, {"set_upstream", true}}), {}));
-  EXPECT_EQ(must(git::status(args(), {}))["upstream"], "origin/topic");
+  must(call(&git::create_branch, args({{"name", "topic"}, {"checkout", true}}), {}));
+  must(call(&git::push, args({{"branch", "topic"}, {"set_upstream", true}}), {}));
+  EXPECT_EQ(must(call(&git::status, args(), {}))["upstream"], "origin/topic");
 
   const json bad_remotes[] = {"--upload-pack=touch x", "-v", "ext::sh", "a b"};
   for (const auto& name : bad_remotes) {
-    EXPECT_EQ(code_of(fetch(args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT") << name;
-    EXPECT_EQ(code_of(pull(args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT") << name;
-    EXPECT_EQ(code_of(push(args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT") << name;
+    EXPECT_EQ(code_of(call(&git::fetch, args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT")
+        << name;
+    EXPECT_EQ(code_of(call(&git::pull, args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT")
+        << name;
+    EXPECT_EQ(code_of(call(&git::push, args({{"remote", name}}), {})), "GIT_INVALID_ARGUMENT")
+        << name;
   }
-  EXPECT_EQ(code_of(fetch(args({{"remote", "nowhere"}}), {})), "GIT_REMOTE_UNREACHABLE");
+  EXPECT_EQ(code_of(call(&git::fetch, args({{"remote", "nowhere"}}), {})),
+            "GIT_REMOTE_UNREACHABLE");
   EXPECT_FALSE(fs::exists(fs::path(work_) / "x"));
 }
 
@@ -430,10 +451,10 @@ TEST_F(GitCommands, PullWithConflictsReportsThem) {
   sh(other, {"push", "-q", "origin", "main"});
   commit_file("a.txt", "ours\n", "ours");
 
-  const auto pulled = pull(args(), {});
+  const auto pulled = call(&git::pull, args(), {});
   ASSERT_EQ(code_of(pulled), "GIT_CONFLICT");
   EXPECT_NE(pulled.failure().message.find("a.txt"), std::string::npos);
-  EXPECT_EQ(must(git::status(args(), {}))["conflicted"].size(), 1u);
+  EXPECT_EQ(must(call(&git::status, args(), {}))["conflicted"].size(), 1u);
 }
 
 TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
@@ -453,7 +474,8 @@ TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
                                   const std::scoped_lock lock(seen_lock);
                                   seen.push_back(progress);
                                 }};
-  const auto cloned = must(clone({{"url", remote}, {"destination", destination}}, context));
+  const auto cloned =
+      must(call(&git::clone, {{"url", remote}, {"destination", destination}}, context));
   EXPECT_EQ(cloned["path"], destination);
   EXPECT_EQ(cloned["default_branch"], "main");
   EXPECT_EQ(cloned["full_name"], fs::path(root_.path()).filename().string() + "/remote");
@@ -465,10 +487,11 @@ TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
     EXPECT_LE(progress["progress"].get<double>(), 100);
   }
 
-  EXPECT_EQ(code_of(clone({{"url", remote}, {"destination", destination}}, {})),
+  EXPECT_EQ(code_of(call(&git::clone, {{"url", remote}, {"destination", destination}}, {})),
             "GIT_ALREADY_EXISTS");
-  const auto by_url = must(clone(
-      {{"url", "file://" + remote}, {"destination", (root_.path() / "by-url").string()}}, {}));
+  const auto by_url = must(
+      call(&git::clone,
+           {{"url", "file://" + remote}, {"destination", (root_.path() / "by-url").string()}}, {}));
   EXPECT_TRUE(fs::exists(fs::path(by_url["path"].get<std::string>()) / "f4.txt"));
   const std::pair<json, json> bad[] = {
       {"ext::sh -c touch% /tmp/vantor-pwned", (root_.path() / "x").string()},
@@ -478,7 +501,8 @@ TEST_F(GitCommands, ClonesALocalRepositoryReportingProgress) {
       {remote, (root_.path() / "no" / "parent").string()},
   };
   for (const auto& [url, target] : bad) {
-    EXPECT_EQ(code_of(clone({{"url", url}, {"destination", target}}, {})), "GIT_INVALID_ARGUMENT")
+    EXPECT_EQ(code_of(call(&git::clone, {{"url", url}, {"destination", target}}, {})),
+              "GIT_INVALID_ARGUMENT")
         << url << " " << target;
   }
   EXPECT_FALSE(fs::exists("/tmp/vantor-pwned"));

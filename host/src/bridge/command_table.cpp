@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "modules/git_module.hpp"
 #include "modules/handlers.hpp"
 #include "secrets/secret_rules.hpp"
 
@@ -34,85 +37,42 @@ constexpr std::array unlisten{arg_spec{"event", string, required},
                               arg_spec{"eventId", integer, required}};
 constexpr std::array exit{arg_spec{"code", integer, required}};
 constexpr std::array open{arg_spec{"path", string, required}, arg_spec{"with", string, optional}};
-constexpr std::array git_path{arg_spec{"path", string, required}};
-constexpr std::array git_log{arg_spec{"path", string, required},
-                             arg_spec{"branch", string, optional},
-                             arg_spec{"limit", integer, optional}};
-constexpr std::array git_sha{arg_spec{"path", string, required}, arg_spec{"sha", string, required}};
-constexpr std::array git_diff_file{
-    arg_spec{"path", string, required}, arg_spec{"file", string, required},
-    arg_spec{"staged", boolean, optional}, arg_spec{"sha", string, optional}};
-constexpr std::array git_files{arg_spec{"path", string, required},
-                               arg_spec{"files", json_kind::any, required}};
-constexpr std::array git_reset{arg_spec{"path", string, required},
-                               arg_spec{"files", json_kind::any, required},
-                               arg_spec{"mode", string, required}};
-constexpr std::array git_commit{
-    arg_spec{"path", string, required}, arg_spec{"message", string, optional},
-    arg_spec{"amend", boolean, optional}, arg_spec{"signoff", boolean, optional}};
-constexpr std::array git_remote{arg_spec{"path", string, required},
-                                arg_spec{"remote", string, optional},
-                                arg_spec{"branch", string, optional}};
-constexpr std::array git_push{
-    arg_spec{"path", string, required}, arg_spec{"remote", string, optional},
-    arg_spec{"branch", string, optional}, arg_spec{"set_upstream", boolean, optional},
-    arg_spec{"force", boolean, optional}};
-constexpr std::array git_stash{arg_spec{"path", string, required},
-                               arg_spec{"message", string, optional}};
-constexpr std::array git_checkout{
-    arg_spec{"path", string, required}, arg_spec{"branch", string, optional},
-    arg_spec{"files", json_kind::any, optional}, arg_spec{"side", string, optional},
-    arg_spec{"stage", boolean, optional}};
-constexpr std::array git_create_branch{
-    arg_spec{"path", string, required}, arg_spec{"name", string, required},
-    arg_spec{"from", string, optional}, arg_spec{"checkout", boolean, optional}};
-constexpr std::array git_clone{arg_spec{"url", string, required},
-                               arg_spec{"destination", string, required}};
 constexpr std::array secret_key{arg_spec{"key", string, required, &secrets::key_problem}};
 constexpr std::array secret_entry{arg_spec{"key", string, required, &secrets::key_problem},
                                   arg_spec{"value", string, required, &secrets::value_problem}};
 
-// The grant table of the window "main" is the `access` column: 116 module commands and the
-// 16 bare git commands granted, the known rest refused. Commands that no screen uses answer "not
-// supported on this platform".
-const command_spec table[] = {
-    {"git_checkout", git_checkout, &modules::git_checkout, runs_on::worker, grant::granted},
-    {"git_clone", git_clone, &modules::git_clone, runs_on::worker, grant::granted},
-    {"git_commit", git_commit, &modules::git_commit, runs_on::worker, grant::granted},
-    {"git_create_branch", git_create_branch, &modules::git_create_branch, runs_on::worker,
-     grant::granted},
-    {"git_diff", git_sha, &modules::git_diff, runs_on::worker, grant::granted},
-    {"git_diff_file", git_diff_file, &modules::git_diff_file, runs_on::worker, grant::granted},
-    {"git_fetch", git_remote, &modules::git_fetch, runs_on::worker, grant::granted},
-    {"git_log", git_log, &modules::git_log, runs_on::worker, grant::granted},
-    {"git_pull", git_remote, &modules::git_pull, runs_on::worker, grant::granted},
-    {"git_push", git_push, &modules::git_push, runs_on::worker, grant::granted},
-    {"git_reset", git_reset, &modules::git_reset, runs_on::worker, grant::granted},
-    {"git_stage", git_files, &modules::git_stage, runs_on::worker, grant::granted},
-    {"git_stash", git_stash, &modules::git_stash, runs_on::worker, grant::granted},
-    {"git_stash_pop", git_path, &modules::git_stash_pop, runs_on::worker, grant::granted},
-    {"git_status", git_path, &modules::git_status, runs_on::worker, grant::granted},
-    {"git_unstage", git_files, &modules::git_unstage, runs_on::worker, grant::granted},
-    {"plugin:app|bundle_type", none, &modules::unsupported, runs_on::worker, grant::granted},
+// The grant table of the window "main": every command of these three lists but the refused
+// ones is granted. Each list is sorted by wire name.
+
+// The commands the host carries out.
+constexpr command_spec handled[] = {
+    modules::git_command<&git::checkout>("git_checkout"),
+    modules::git_command<&git::clone>("git_clone"),
+    modules::git_command<&git::commit>("git_commit"),
+    modules::git_command<&git::create_branch>("git_create_branch"),
+    modules::git_command<&git::diff>("git_diff"),
+    modules::git_command<&git::diff_file>("git_diff_file"),
+    modules::git_command<&git::fetch>("git_fetch"),
+    modules::git_command<&git::log>("git_log"),
+    modules::git_command<&git::pull>("git_pull"),
+    modules::git_command<&git::push>("git_push"),
+    modules::git_command<&git::reset>("git_reset"),
+    modules::git_command<&git::stage>("git_stage"),
+    modules::git_command<&git::stash>("git_stash"),
+    modules::git_command<&git::stash_pop>("git_stash_pop"),
+    modules::git_command<&git::status>("git_status"),
+    modules::git_command<&git::unstage>("git_unstage"),
     {"plugin:app|host_runtime_version", none, &modules::app_host_runtime_version, runs_on::worker,
      grant::granted},
     {"plugin:app|identifier", none, &modules::app_identifier, runs_on::worker, grant::granted},
     {"plugin:app|name", none, &modules::app_name, runs_on::worker, grant::granted},
-    {"plugin:app|register_listener", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:app|remove_listener", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:app|supports_multiple_windows", none, &modules::app_supports_multiple_windows,
      runs_on::worker, grant::granted},
     {"plugin:app|version", none, &modules::app_version, runs_on::worker, grant::granted},
-    {"plugin:clipboard-manager|clear", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:clipboard-manager|read_image", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:clipboard-manager|read_text", label, &modules::clipboard_read_text, runs_on::ui,
      grant::granted},
-    {"plugin:clipboard-manager|write_html", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:clipboard-manager|write_image", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:clipboard-manager|write_text", write_text, &modules::clipboard_write_text, runs_on::ui,
      grant::granted},
-    {"plugin:dialog|ask", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:dialog|confirm", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:dialog|message", message, &modules::dialog_message, runs_on::ui, grant::granted},
     {"plugin:dialog|open", dialog_options, &modules::dialog_open, runs_on::ui, grant::granted},
     {"plugin:dialog|save", dialog_options, &modules::dialog_save, runs_on::ui, grant::granted},
@@ -120,106 +80,22 @@ const command_spec table[] = {
     {"plugin:event|emit_to", emit_to, &modules::event_emit_to, runs_on::worker, grant::granted},
     {"plugin:event|listen", listen, &modules::event_listen, runs_on::worker, grant::granted},
     {"plugin:event|unlisten", unlisten, &modules::event_unlisten, runs_on::worker, grant::granted},
-    {"plugin:image|from_bytes", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:image|from_path", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:image|new", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:image|rgba", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:image|size", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|append", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|create_default", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|get", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|insert", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|is_checked", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|is_enabled", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|items", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|new", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|popup", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|prepend", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|remove", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|remove_at", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_accelerator", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_as_app_menu", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_as_help_menu_for_nsapp", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:menu|set_as_window_menu", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:menu|set_as_windows_menu_for_nsapp", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:menu|set_checked", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_enabled", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_icon", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|set_text", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:menu|text", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:os|arch", none, &modules::os_arch, runs_on::worker, grant::granted},
     {"plugin:os|exe_extension", none, &modules::os_exe_extension, runs_on::worker, grant::granted},
     {"plugin:os|family", none, &modules::os_family, runs_on::worker, grant::granted},
-    {"plugin:os|hostname", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:os|locale", none, &modules::os_locale, runs_on::worker, grant::granted},
     {"plugin:os|os_type", none, &modules::os_type, runs_on::worker, grant::granted},
     {"plugin:os|platform", none, &modules::os_platform, runs_on::worker, grant::granted},
     {"plugin:os|version", none, &modules::os_version, runs_on::worker, grant::granted},
-    {"plugin:path|basename", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|dirname", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|extname", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|is_absolute", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|join", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|normalize", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|resolve", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:path|resolve_directory", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:process|exit", exit, &modules::process_exit, runs_on::ui, grant::granted},
-    {"plugin:process|restart", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:resources|close", none, &modules::unsupported, runs_on::worker, grant::granted},
     {"plugin:secrets|delete", secret_key, &modules::secrets_delete, runs_on::worker,
      grant::granted},
     {"plugin:secrets|get", secret_key, &modules::secrets_get, runs_on::worker, grant::granted},
     {"plugin:secrets|set", secret_entry, &modules::secrets_set, runs_on::worker, grant::granted},
-    {"plugin:shell|execute", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:shell|kill", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:shell|open", open, &modules::shell_open, runs_on::ui, grant::granted},
-    {"plugin:shell|spawn", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:shell|stdin_write", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:tray|get_by_id", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|new", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|remove_by_id", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_icon", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_icon_as_template", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:tray|set_icon_with_as_template", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:tray|set_menu", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_show_menu_on_left_click", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:tray|set_temp_dir_path", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_title", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_tooltip", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:tray|set_visible", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:webview|create_webview", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|create_webview_window", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|get_all_webviews", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:webview|internal_toggle_devtools", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:webview|print", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|set_webview_focus", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|set_webview_position", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|set_webview_size", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|set_webview_zoom", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|webview_close", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:webview|webview_position", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:webview|webview_size", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:window|activity_name", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:window|available_monitors", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:window|center", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:window|close", label, &modules::window_close, runs_on::ui, grant::granted},
-    {"plugin:window|create", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|current_monitor", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:window|cursor_position", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:window|destroy", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:window|get_all_windows", none, &modules::window_get_all_windows, runs_on::worker,
      grant::granted},
-    {"plugin:window|hide", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:window|inner_position", label, &modules::window_inner_position, runs_on::ui,
      grant::granted},
     {"plugin:window|inner_size", label, &modules::window_inner_size, runs_on::ui, grant::granted},
@@ -246,37 +122,11 @@ const command_spec table[] = {
     {"plugin:window|is_visible", label, &modules::window_is_visible, runs_on::ui, grant::granted},
     {"plugin:window|maximize", label, &modules::window_maximize, runs_on::ui, grant::granted},
     {"plugin:window|minimize", label, &modules::window_minimize, runs_on::ui, grant::granted},
-    {"plugin:window|monitor_from_point", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
     {"plugin:window|outer_position", label, &modules::window_outer_position, runs_on::ui,
      grant::granted},
     {"plugin:window|outer_size", label, &modules::window_outer_size, runs_on::ui, grant::granted},
-    {"plugin:window|primary_monitor", none, &modules::unsupported, runs_on::worker, grant::granted},
-    {"plugin:window|request_user_attention", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:window|scale_factor", label, &modules::window_scale_factor, runs_on::ui,
      grant::granted},
-    {"plugin:window|scene_identifier", none, &modules::unsupported, runs_on::worker,
-     grant::granted},
-    {"plugin:window|set_always_on_top", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_content_protected", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_cursor_icon", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_cursor_position", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_cursor_visible", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_decorations", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_enabled", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_focus", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_fullscreen", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_icon", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_ignore_cursor_events", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_max_size", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_min_size", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_position", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_resizable", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_shadow", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_size", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_skip_taskbar", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|set_title", none, nullptr, runs_on::worker, grant::refused},
-    {"plugin:window|show", none, nullptr, runs_on::worker, grant::refused},
     {"plugin:window|start_dragging", label, &modules::window_start_dragging, runs_on::ui,
      grant::granted},
     {"plugin:window|theme", label, &modules::window_theme, runs_on::ui, grant::granted},
@@ -285,6 +135,136 @@ const command_spec table[] = {
      grant::granted},
     {"plugin:window|unmaximize", label, &modules::window_unmaximize, runs_on::ui, grant::granted},
 };
+
+// Granted, so the page's library may call them, but answered "not supported on this
+// platform": no screen uses them.
+constexpr std::string_view not_supported_here[] = {
+    "plugin:app|bundle_type",
+    "plugin:app|register_listener",
+    "plugin:app|remove_listener",
+    "plugin:image|from_bytes",
+    "plugin:image|from_path",
+    "plugin:image|new",
+    "plugin:image|rgba",
+    "plugin:image|size",
+    "plugin:menu|append",
+    "plugin:menu|create_default",
+    "plugin:menu|get",
+    "plugin:menu|insert",
+    "plugin:menu|is_checked",
+    "plugin:menu|is_enabled",
+    "plugin:menu|items",
+    "plugin:menu|new",
+    "plugin:menu|popup",
+    "plugin:menu|prepend",
+    "plugin:menu|remove",
+    "plugin:menu|remove_at",
+    "plugin:menu|set_accelerator",
+    "plugin:menu|set_as_app_menu",
+    "plugin:menu|set_as_help_menu_for_nsapp",
+    "plugin:menu|set_as_window_menu",
+    "plugin:menu|set_as_windows_menu_for_nsapp",
+    "plugin:menu|set_checked",
+    "plugin:menu|set_enabled",
+    "plugin:menu|set_icon",
+    "plugin:menu|set_text",
+    "plugin:menu|text",
+    "plugin:path|basename",
+    "plugin:path|dirname",
+    "plugin:path|extname",
+    "plugin:path|is_absolute",
+    "plugin:path|join",
+    "plugin:path|normalize",
+    "plugin:path|resolve",
+    "plugin:path|resolve_directory",
+    "plugin:process|restart",
+    "plugin:resources|close",
+    "plugin:tray|get_by_id",
+    "plugin:tray|new",
+    "plugin:tray|remove_by_id",
+    "plugin:tray|set_icon",
+    "plugin:tray|set_icon_as_template",
+    "plugin:tray|set_icon_with_as_template",
+    "plugin:tray|set_menu",
+    "plugin:tray|set_show_menu_on_left_click",
+    "plugin:tray|set_temp_dir_path",
+    "plugin:tray|set_title",
+    "plugin:tray|set_tooltip",
+    "plugin:tray|set_visible",
+    "plugin:webview|get_all_webviews",
+    "plugin:webview|internal_toggle_devtools",
+    "plugin:webview|webview_position",
+    "plugin:webview|webview_size",
+    "plugin:window|activity_name",
+    "plugin:window|available_monitors",
+    "plugin:window|current_monitor",
+    "plugin:window|cursor_position",
+    "plugin:window|monitor_from_point",
+    "plugin:window|primary_monitor",
+    "plugin:window|scene_identifier",
+};
+
+// Known, never granted: window creation and setters, shell execution, clipboard images and
+// HTML, the host name, the engine's confirm box.
+constexpr std::string_view refused[] = {
+    "plugin:clipboard-manager|clear",
+    "plugin:clipboard-manager|read_image",
+    "plugin:clipboard-manager|write_html",
+    "plugin:clipboard-manager|write_image",
+    "plugin:dialog|ask",
+    "plugin:dialog|confirm",
+    "plugin:os|hostname",
+    "plugin:shell|execute",
+    "plugin:shell|kill",
+    "plugin:shell|spawn",
+    "plugin:shell|stdin_write",
+    "plugin:webview|create_webview",
+    "plugin:webview|create_webview_window",
+    "plugin:webview|print",
+    "plugin:webview|set_webview_focus",
+    "plugin:webview|set_webview_position",
+    "plugin:webview|set_webview_size",
+    "plugin:webview|set_webview_zoom",
+    "plugin:webview|webview_close",
+    "plugin:window|center",
+    "plugin:window|create",
+    "plugin:window|destroy",
+    "plugin:window|hide",
+    "plugin:window|request_user_attention",
+    "plugin:window|set_always_on_top",
+    "plugin:window|set_content_protected",
+    "plugin:window|set_cursor_icon",
+    "plugin:window|set_cursor_position",
+    "plugin:window|set_cursor_visible",
+    "plugin:window|set_decorations",
+    "plugin:window|set_enabled",
+    "plugin:window|set_focus",
+    "plugin:window|set_fullscreen",
+    "plugin:window|set_icon",
+    "plugin:window|set_ignore_cursor_events",
+    "plugin:window|set_max_size",
+    "plugin:window|set_min_size",
+    "plugin:window|set_position",
+    "plugin:window|set_resizable",
+    "plugin:window|set_shadow",
+    "plugin:window|set_size",
+    "plugin:window|set_skip_taskbar",
+    "plugin:window|set_title",
+    "plugin:window|show",
+};
+
+std::vector<command_spec> all_commands() {
+  std::vector<command_spec> rows(std::begin(handled), std::end(handled));
+  for (const auto name : not_supported_here) {
+    rows.push_back({name, none, &modules::unsupported, runs_on::worker, grant::granted});
+  }
+  for (const auto name : refused) {
+    rows.push_back({name, none, nullptr, runs_on::worker, grant::refused});
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const command_spec& a, const command_spec& b) { return a.wire_name < b.wire_name; });
+  return rows;
+}
 
 bool has_kind(const nlohmann::json& value, json_kind kind) {
   switch (kind) {
@@ -326,7 +306,12 @@ error invalid_args(std::string_view command, std::string_view key, std::string_v
 }  // namespace
 
 std::span<const command_spec> command_table() {
+  static const std::vector<command_spec> table = all_commands();
   return table;
+}
+
+std::span<const std::string_view> unsupported_commands() {
+  return not_supported_here;
 }
 
 result<const command_spec*> authorize(const invocation& call,

@@ -40,8 +40,10 @@ struct answer {
   void operator()(error failure) const { send(std::move(failure)); }
 };
 
-// What a command handler gets: its checked arguments, the host's services and one answer.
+// What a command handler gets: its wire name, its checked arguments, the host's services and
+// one answer.
 struct command_call {
+  std::string_view command;
   const nlohmann::json& args;
   modules::services& host;
   answer respond;
@@ -61,6 +63,10 @@ struct command_spec {
 
 // Every command the host knows, granted or not. Sorted by wire name.
 std::span<const command_spec> command_table();
+
+// The granted commands that only answer "not supported on this platform": the page's library
+// may call them, but nothing here backs them.
+std::span<const std::string_view> unsupported_commands();
 
 // Finds the command and checks that the window may run it with these arguments.
 result<const command_spec*> authorize(const invocation& call, std::span<const command_spec> table);

@@ -123,7 +123,7 @@ void dispatcher::run(invocation call, answer respond) {
   auto work = [&host = host_, &spec, call = std::move(call), respond = std::move(respond)] {
     static const nlohmann::json no_args = nlohmann::json::object();
     const auto* args = std::get_if<nlohmann::json>(&call.args);
-    spec.handler({args != nullptr ? *args : no_args, host, respond});
+    spec.handler({spec.wire_name, args != nullptr ? *args : no_args, host, respond});
   };
   if (spec.thread == runs_on::ui) {
     host_.app.post(std::move(work));

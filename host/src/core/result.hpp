@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -54,6 +55,22 @@ class [[nodiscard]] result {
 
   [[nodiscard]] const error& failure() const { return std::get<1>(state_); }
 
+  // The next step, given this value; a failure passes through untouched.
+  template <class F>
+  auto and_then(F&& next) const& -> std::invoke_result_t<F, const T&> {
+    if (!ok()) {
+      return failure();
+    }
+    return std::forward<F>(next)(value());
+  }
+  template <class F>
+  auto and_then(F&& next) && -> std::invoke_result_t<F, T&&> {
+    if (!ok()) {
+      return failure();
+    }
+    return std::forward<F>(next)(std::move(*this).value());
+  }
+
  private:
   std::variant<T, error> state_;
 };
@@ -73,3 +90,21 @@ class [[nodiscard]] result<void> {
 };
 
 }  // namespace vantor
+
+// Inside a function that returns a result: binds `name` to the value of `expr`, a result, or
+// returns its failure.
+#define VANTOR_TRY(name, expr)          \
+  auto name##_or_failure = (expr);      \
+  if (!name##_or_failure) {             \
+    return name##_or_failure.failure(); \
+  }                                     \
+  auto name = std::move(name##_or_failure).value()
+
+// Inside a function that returns a result: returns the failure of `expr`, a result whose value
+// is not needed.
+#define VANTOR_CHECK(expr)                   \
+  do {                                       \
+    if (auto checked_ = (expr); !checked_) { \
+      return checked_.failure();             \
+    }                                        \
+  } while (false)

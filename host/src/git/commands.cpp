@@ -22,12 +22,7 @@ using namespace std::chrono_literals;
 constexpr auto local_time_limit = 120s;
 constexpr auto network_time_limit = 600s;
 constexpr auto clone_time_limit = 1800s;
-constexpr std::size_t max_files = 2000;
 constexpr std::size_t max_log_limit = 5000;
-
-error bad_argument(std::string message) {
-  return error{errc::invalid_argument, std::move(message), "GIT_INVALID_ARGUMENT"};
-}
 
 error coded(std::string code, std::string message) {
   return error{errc::internal, std::move(message), std::move(code)};
@@ -97,12 +92,11 @@ std::string trimmed(std::string text) {
 
 // The working copy named by `path`: an existing folder inside a git working tree. Every later
 // git call runs at its top folder.
-result<working_copy> open_working_copy(const json& args, const command_context& context) {
-  const auto path = args.find("path");
-  if (path == args.end() || !path->is_string() || path->get_ref<const std::string&>().empty()) {
+result<working_copy> open_working_copy(const std::string& path, const command_context& context) {
+  if (path.empty()) {
     return bad_argument("Give the working copy's folder.");
   }
-  const fs::path folder(path->get<std::string>());
+  const fs::path folder(path);
   std::error_code failed;
   if (!folder.is_absolute() || !fs::is_directory(folder, failed)) {
     return coded("GIT_NOT_A_REPOSITORY", "No folder at " + folder.string() + ".");
@@ -129,39 +123,13 @@ result<working_copy> open_working_copy(const json& args, const command_context& 
   return working_copy{out.substr(0, newline), fs::path(trimmed(out.substr(newline + 1)))};
 }
 
-result<std::string> text_arg(const json& args, std::string_view key, std::string fallback) {
-  const auto found = args.find(key);
-  if (found == args.end() || found->is_null()) {
-    return fallback;
-  }
-  if (!found->is_string()) {
-    return bad_argument("`" + std::string(key) + "` must be text.");
-  }
-  return found->get<std::string>();
-}
-
-result<bool> flag_arg(const json& args, std::string_view key) {
-  const auto found = args.find(key);
-  if (found == args.end() || found->is_null()) {
-    return false;
-  }
-  if (!found->is_boolean()) {
-    return bad_argument("`" + std::string(key) + "` must be true or false.");
-  }
-  return found->get<bool>();
-}
-
 // A name the page gives (branch, remote, commit), checked before it reaches git's argv.
-result<std::string> name_arg(const json& args, std::string_view key, std::string fallback,
-                             std::optional<std::string> (*problem)(std::string_view)) {
-  auto text = text_arg(args, key, std::move(fallback));
-  if (!text) {
-    return text.failure();
-  }
-  if (text->empty()) {
+result<std::string> checked_name(std::string_view key, std::string text,
+                                 std::optional<std::string> (*problem)(std::string_view)) {
+  if (text.empty()) {
     return bad_argument("`" + std::string(key) + "` is empty.");
   }
-  if (auto wrong = problem(*text)) {
+  if (auto wrong = problem(text)) {
     return bad_argument("`" + std::string(key) + "` " + *wrong + ".");
   }
   return text;
@@ -183,26 +151,13 @@ result<std::string> file_in(const working_copy& copy, std::string_view file) {
   return std::string(file);
 }
 
-result<std::vector<std::string>> files_arg(const working_copy& copy, const json& args) {
-  const auto found = args.find("files");
-  if (found == args.end() || !found->is_array() || found->empty()) {
-    return bad_argument("Name at least one file.");
+result<std::vector<std::string>> files_in(const working_copy& copy, const file_list& files) {
+  std::vector<std::string> checked;
+  for (const auto& name : files) {
+    VANTOR_TRY(file, file_in(copy, name));
+    checked.push_back(std::move(file));
   }
-  if (found->size() > max_files) {
-    return bad_argument("Name at most " + std::to_string(max_files) + " files at once.");
-  }
-  std::vector<std::string> files;
-  for (const auto& item : *found) {
-    if (!item.is_string()) {
-      return bad_argument("Every file must be a path.");
-    }
-    auto file = file_in(copy, item.get_ref<const std::string&>());
-    if (!file) {
-      return file.failure();
-    }
-    files.push_back(std::move(*file));
-  }
-  return files;
+  return checked;
 }
 
 std::vector<std::string> with_files(std::vector<std::string> args,
@@ -284,31 +239,32 @@ json sync_result(const working_copy& copy, const command_context& context, std::
   return {{"ahead", ahead}, {"behind", behind}, {"message", std::move(message)}};
 }
 
+// The branch the page names, else the one checked out.
+result<std::string> branch_or_current(const std::optional<std::string>& branch,
+                                      const working_copy& copy, const command_context& context) {
+  return branch ? checked_name("branch", *branch, &ref_name_problem)
+                : current_branch(copy, context);
+}
+
 }  // namespace
 
-result<json> status(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto listed = run_in(
-      *copy,
-      {"status", "--porcelain=v2", "--branch", "--show-stash", "-z", "--untracked-files=all"},
-      context);
-  if (!listed) {
-    return listed.failure();
-  }
-  json record = parse_status(listed->out);
-  record["repository_path"] = copy->top;
-  record["operation"] = operation_of(copy->git_dir);
-  if (auto counts = run_in(*copy, {"diff", "--cached", "--numstat", "-z", "-M"}, context)) {
+result<json> status(const path_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(listed, run_in(copy,
+                            {"status", "--porcelain=v2", "--branch", "--show-stash", "-z",
+                             "--untracked-files=all"},
+                            context));
+  json record = parse_status(listed.out);
+  record["repository_path"] = copy.top;
+  record["operation"] = operation_of(copy.git_dir);
+  if (auto counts = run_in(copy, {"diff", "--cached", "--numstat", "-z", "-M"}, context)) {
     apply_numstat(record["staged"], counts->out);
   }
-  if (auto counts = run_in(*copy, {"diff", "--numstat", "-z"}, context)) {
+  if (auto counts = run_in(copy, {"diff", "--numstat", "-z"}, context)) {
     apply_numstat(record["unstaged"], counts->out);
   }
   for (auto& conflict : record["conflicted"]) {
-    const auto markers = markers_in(fs::path(copy->top) / conflict["path"].get<std::string>());
+    const auto markers = markers_in(fs::path(copy.top) / conflict["path"].get<std::string>());
     const auto kind = conflict["kind"].get<std::string>();
     conflict["markers"] = markers;
     conflict["resolved"] = markers == 0 && (kind == "both_modified" || kind == "both_added");
@@ -316,27 +272,18 @@ result<json> status(const json& args, const command_context& context) {
   return record;
 }
 
-result<json> log(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
+result<json> log(const log_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
   std::optional<std::string> branch;
-  if (args.contains("branch") && !args["branch"].is_null()) {
-    auto named = name_arg(args, "branch", "", &ref_name_problem);
-    if (!named) {
-      return named.failure();
-    }
-    branch = std::move(*named);
+  if (request.branch) {
+    VANTOR_TRY(named, checked_name("branch", *request.branch, &ref_name_problem));
+    branch = std::move(named);
   }
-  std::int64_t limit = 300;
-  if (args.contains("limit") && !args["limit"].is_null()) {
-    if (!args["limit"].is_number_integer() || args["limit"].get<std::int64_t>() < 1) {
-      return bad_argument("`limit` must be a whole number of at least 1.");
-    }
-    limit = std::min<std::int64_t>(args["limit"].get<std::int64_t>(), max_log_limit);
+  if (request.limit && *request.limit < 1) {
+    return bad_argument("`limit` must be a whole number of at least 1.");
   }
-  if (!branch && !has_head(*copy, context)) {
+  const auto limit = std::min<std::int64_t>(request.limit.value_or(300), max_log_limit);
+  if (!branch && !has_head(copy, context)) {
     return json{{"commits", json::array()}, {"has_more", false}};  // no commit yet
   }
   std::vector<std::string> command{"log", "-z", "--format=" + std::string(log_format),
@@ -346,32 +293,20 @@ result<json> log(const json& args, const command_context& context) {
     command.push_back(*branch);
   }
   command.emplace_back("--");
-  auto listed = run_in(*copy, std::move(command), context);
-  if (!listed) {
-    return listed.failure();
-  }
-  return parse_log(listed->out, static_cast<std::size_t>(limit));
+  VANTOR_TRY(listed, run_in(copy, std::move(command), context));
+  return parse_log(listed.out, static_cast<std::size_t>(limit));
 }
 
-result<json> commit_detail(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto sha = name_arg(args, "sha", "", &sha_problem);
-  if (!sha) {
-    return sha.failure();
-  }
-  auto shown = run_in(
-      *copy,
-      {"log", "-1", "-z", "--format=" + std::string(log_format), "--end-of-options", *sha, "--"},
-      context);
-  if (!shown) {
-    return shown.failure();
-  }
-  auto one = parse_log(shown->out, 1);
+result<json> diff(const diff_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(sha, checked_name("sha", request.sha, &sha_problem));
+  VANTOR_TRY(shown, run_in(copy,
+                           {"log", "-1", "-z", "--format=" + std::string(log_format),
+                            "--end-of-options", sha, "--"},
+                           context));
+  auto one = parse_log(shown.out, 1);
   if (one["commits"].empty()) {
-    return coded("GIT_NOT_FOUND", "No commit " + *sha + " in this working copy.");
+    return coded("GIT_NOT_FOUND", "No commit " + sha + " in this working copy.");
   }
   json commit = one["commits"][0];
   const auto full = commit["sha"].get<std::string>();
@@ -387,13 +322,10 @@ result<json> commit_detail(const json& args, const command_context& context) {
     command.emplace_back("--");
     return command;
   };
-  auto names = run_in(*copy, with("--name-status"), context);
-  auto counts = names ? run_in(*copy, with("--numstat"), context) : names;
-  if (!counts) {
-    return counts.failure();
-  }
-  json files = parse_name_status(names->out);
-  apply_numstat(files, counts->out);
+  VANTOR_TRY(names, run_in(copy, with("--name-status"), context));
+  VANTOR_TRY(counts, run_in(copy, with("--numstat"), context));
+  json files = parse_name_status(names.out);
+  apply_numstat(files, counts.out);
   std::uint64_t additions = 0;
   std::uint64_t deletions = 0;
   for (const auto& file : files) {
@@ -404,401 +336,242 @@ result<json> commit_detail(const json& args, const command_context& context) {
       {"commit", commit}, {"files", files}, {"additions", additions}, {"deletions", deletions}};
 }
 
-result<json> file_diff(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto name = text_arg(args, "file", "");
-  if (!name) {
-    return name.failure();
-  }
-  auto file = file_in(*copy, *name);
-  auto staged = flag_arg(args, "staged");
-  if (!file || !staged) {
-    return file ? staged.failure() : file.failure();
-  }
+result<json> diff_file(const diff_file_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(file, file_in(copy, request.file));
   const std::vector<std::string> plain{"--no-color", "--no-ext-diff", "--no-textconv", "-M"};
   std::vector<std::string> command;
   std::vector<int> exits{0};
-  if (args.contains("sha") && !args["sha"].is_null()) {
-    auto sha = name_arg(args, "sha", "", &sha_problem);
-    if (!sha) {
-      return sha.failure();
-    }
-    auto parents =
-        run_in(*copy, {"log", "-1", "--format=%P", "--end-of-options", *sha, "--"}, context);
-    if (!parents) {
-      return parents.failure();
-    }
-    const auto first = trimmed(parents->out).substr(0, trimmed(parents->out).find(' '));
+  if (request.sha) {
+    VANTOR_TRY(sha, checked_name("sha", *request.sha, &sha_problem));
+    VANTOR_TRY(parents,
+               run_in(copy, {"log", "-1", "--format=%P", "--end-of-options", sha, "--"}, context));
+    const auto first = trimmed(parents.out).substr(0, trimmed(parents.out).find(' '));
     if (first.empty()) {
       command = {"diff-tree", "-p", "--root", "--no-commit-id"};
       command.insert(command.end(), plain.begin(), plain.end());
-      command.push_back(*sha);
+      command.push_back(sha);
     } else {
       command = {"diff"};
       command.insert(command.end(), plain.begin(), plain.end());
       command.push_back(first);
-      command.push_back(*sha);
+      command.push_back(sha);
     }
     command.emplace_back("--");
-    command.push_back(*file);
-  } else if (*staged) {
+    command.push_back(file);
+  } else if (request.staged) {
     command = {"diff", "--cached"};
     command.insert(command.end(), plain.begin(), plain.end());
     command.emplace_back("--");
-    command.push_back(*file);
+    command.push_back(file);
   } else {
-    auto tracked = run_in(*copy, {"ls-files", "-z", "--", *file}, context);
-    if (!tracked) {
-      return tracked.failure();
-    }
+    VANTOR_TRY(tracked, run_in(copy, {"ls-files", "-z", "--", file}, context));
     std::error_code ignored;
-    const auto kind = fs::symlink_status(fs::path(copy->top) / *file, ignored).type();
-    if (tracked->out.empty() &&
-        (kind == fs::file_type::regular || kind == fs::file_type::symlink)) {
+    const auto kind = fs::symlink_status(fs::path(copy.top) / file, ignored).type();
+    if (tracked.out.empty() && (kind == fs::file_type::regular || kind == fs::file_type::symlink)) {
       // Not in the index: the whole file is new. A link shows where it points, never what.
       command = {"diff", "--no-index"};
       command.insert(command.end(), plain.begin(), plain.end());
-      command.insert(command.end(), {"--", "/dev/null", *file});
+      command.insert(command.end(), {"--", "/dev/null", file});
       exits = {0, 1};
     } else {
       command = {"diff"};
       command.insert(command.end(), plain.begin(), plain.end());
       command.emplace_back("--");
-      command.push_back(*file);
+      command.push_back(file);
     }
   }
-  auto ran = run_in(*copy, std::move(command), context, {.expected_exits = exits});
-  if (!ran) {
-    return ran.failure();
-  }
-  return parse_file_diff(ran->out, *file, ran->truncated);
+  VANTOR_TRY(ran, run_in(copy, std::move(command), context, {.expected_exits = exits}));
+  return parse_file_diff(ran.out, file, ran.truncated);
 }
 
-result<json> stage(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto files = files_arg(*copy, args);
-  if (!files) {
-    return files.failure();
-  }
-  if (auto added = run_in(*copy, with_files({"add"}, *files), context); !added) {
-    return added.failure();
-  }
+result<json> stage(const files_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(files, files_in(copy, request.files));
+  VANTOR_CHECK(run_in(copy, with_files({"add"}, files), context));
   return ok();
 }
 
-result<json> unstage(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto files = files_arg(*copy, args);
-  if (!files) {
-    return files.failure();
-  }
+result<json> unstage(const files_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(files, files_in(copy, request.files));
   // Before the first commit there is no HEAD to reset to: the files leave the index.
-  auto done = has_head(*copy, context)
-                  ? run_in(*copy, with_files({"reset", "-q"}, *files), context)
-                  : run_in(*copy, with_files({"rm", "--cached", "-q", "-r"}, *files), context);
-  if (!done) {
-    return done.failure();
-  }
+  VANTOR_CHECK(has_head(copy, context)
+                   ? run_in(copy, with_files({"reset", "-q"}, files), context)
+                   : run_in(copy, with_files({"rm", "--cached", "-q", "-r"}, files), context));
   return ok();
 }
 
-result<json> discard(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto mode = text_arg(args, "mode", "");
-  if (!mode || *mode != "discard") {
+result<json> reset(const reset_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  if (request.mode != "discard") {
     return bad_argument("`mode` must be \"discard\".");
   }
-  auto files = files_arg(*copy, args);
-  if (!files) {
-    return files.failure();
-  }
-  auto listed = run_in(*copy, with_files({"ls-files", "-z"}, *files), context);
-  if (!listed) {
-    return listed.failure();
-  }
+  VANTOR_TRY(files, files_in(copy, request.files));
+  VANTOR_TRY(listed, run_in(copy, with_files({"ls-files", "-z"}, files), context));
   std::vector<std::string> tracked;
   std::vector<std::string> untracked;
-  for (const auto& file : *files) {
-    const bool known = listed->out.find(file + '\0') == 0 ||
-                       listed->out.find('\0' + file + '\0') != std::string::npos;
+  for (const auto& file : files) {
+    const bool known = listed.out.find(file + '\0') == 0 ||
+                       listed.out.find('\0' + file + '\0') != std::string::npos;
     (known ? tracked : untracked).push_back(file);
   }
   if (!tracked.empty()) {
-    if (auto restored = run_in(*copy, with_files({"checkout", "-q"}, tracked), context);
-        !restored) {
-      return restored.failure();
-    }
+    VANTOR_CHECK(run_in(copy, with_files({"checkout", "-q"}, tracked), context));
   }
   if (!untracked.empty()) {
-    if (auto removed = run_in(*copy, with_files({"clean", "-f", "-q"}, untracked), context);
-        !removed) {
-      return removed.failure();
-    }
+    VANTOR_CHECK(run_in(copy, with_files({"clean", "-f", "-q"}, untracked), context));
   }
   return ok();
 }
 
-result<json> commit(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto message = text_arg(args, "message", "");
-  auto amend = flag_arg(args, "amend");
-  auto signoff = flag_arg(args, "signoff");
-  if (!message || !amend || !signoff) {
-    return !message ? message.failure() : !amend ? amend.failure() : signoff.failure();
-  }
+result<json> commit(const commit_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  const std::string message = request.message.value_or("");
   std::vector<std::string> command{"commit", "-q", "--cleanup=whitespace"};
-  if (*amend) {
+  if (request.amend) {
     command.emplace_back("--amend");
   }
-  if (*signoff) {
+  if (request.signoff) {
     command.emplace_back("--signoff");
   }
-  if (!trimmed(*message).empty()) {
-    command.push_back("--message=" + *message);
-  } else if (*amend) {
+  if (!trimmed(message).empty()) {
+    command.push_back("--message=" + message);
+  } else if (request.amend) {
     command.emplace_back("--no-edit");
   } else {
     return bad_argument("Write a commit message.");
   }
-  if (auto made = run_in(*copy, std::move(command), context); !made) {
-    return made.failure();
-  }
-  auto head = run_in(*copy, {"rev-parse", "HEAD", "--short", "HEAD"}, context);
-  if (!head) {
-    return head.failure();
-  }
-  const auto& out = head->out;
-  const auto newline = out.find('\n');
-  return json{{"sha", out.substr(0, newline)}, {"short_sha", trimmed(out.substr(newline + 1))}};
+  VANTOR_CHECK(run_in(copy, std::move(command), context));
+  VANTOR_TRY(head, run_in(copy, {"rev-parse", "HEAD", "--short", "HEAD"}, context));
+  const auto newline = head.out.find('\n');
+  return json{{"sha", head.out.substr(0, newline)},
+              {"short_sha", trimmed(head.out.substr(newline + 1))}};
 }
 
-result<json> fetch(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
-  if (!remote) {
-    return remote.failure();
-  }
-  if (auto fetched = run_in(*copy, {"fetch", "--prune", "--end-of-options", *remote}, context,
-                            {.timeout = network_time_limit});
-      !fetched) {
-    return fetched.failure();
-  }
-  return sync_result(*copy, context, "Fetched from " + *remote + ".");
+result<json> fetch(const remote_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(remote,
+             checked_name("remote", request.remote.value_or("origin"), &remote_name_problem));
+  VANTOR_CHECK(run_in(copy, {"fetch", "--prune", "--end-of-options", remote}, context,
+                      {.timeout = network_time_limit}));
+  return sync_result(copy, context, "Fetched from " + remote + ".");
 }
 
-result<json> pull(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
-  if (!remote) {
-    return remote.failure();
-  }
-  auto branch = args.contains("branch") && !args["branch"].is_null()
-                    ? name_arg(args, "branch", "", &ref_name_problem)
-                    : current_branch(*copy, context);
-  if (!branch) {
-    return branch.failure();
-  }
+result<json> pull(const remote_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(remote,
+             checked_name("remote", request.remote.value_or("origin"), &remote_name_problem));
+  VANTOR_TRY(branch, branch_or_current(request.branch, copy, context));
   std::vector<std::string> command{"pull", "--no-edit"};
   // Without a choice of their own, merge as git always did rather than fail on divergence.
-  if (!run_in(*copy, {"config", "--get", "pull.rebase"}, context)) {
+  if (!run_in(copy, {"config", "--get", "pull.rebase"}, context)) {
     command.emplace_back("--no-rebase");
   }
-  command.insert(command.end(), {"--end-of-options", *remote, *branch});
-  auto pulled = run_in(*copy, std::move(command), context, {.timeout = network_time_limit});
-  if (!pulled) {
-    return pulled.failure();
-  }
-  std::string message = "Pulled " + *branch + " from " + *remote + ".";
-  if (pulled->out.find("Already up to date") != std::string::npos) {
+  command.insert(command.end(), {"--end-of-options", remote, branch});
+  VANTOR_TRY(pulled, run_in(copy, std::move(command), context, {.timeout = network_time_limit}));
+  std::string message = "Pulled " + branch + " from " + remote + ".";
+  if (pulled.out.find("Already up to date") != std::string::npos) {
     message = "Already up to date.";
   }
-  return sync_result(*copy, context, message);
+  return sync_result(copy, context, message);
 }
 
-result<json> push(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto remote = name_arg(args, "remote", "origin", &remote_name_problem);
-  auto set_upstream = flag_arg(args, "set_upstream");
-  auto force = flag_arg(args, "force");
-  if (!remote || !set_upstream || !force) {
-    return !remote ? remote.failure() : !set_upstream ? set_upstream.failure() : force.failure();
-  }
-  auto branch = args.contains("branch") && !args["branch"].is_null()
-                    ? name_arg(args, "branch", "", &ref_name_problem)
-                    : current_branch(*copy, context);
-  if (!branch) {
-    return branch.failure();
-  }
+result<json> push(const push_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(remote,
+             checked_name("remote", request.remote.value_or("origin"), &remote_name_problem));
+  VANTOR_TRY(branch, branch_or_current(request.branch, copy, context));
   std::vector<std::string> command{"push"};
-  if (*set_upstream) {
+  if (request.set_upstream) {
     command.emplace_back("--set-upstream");
   }
-  if (*force) {
+  if (request.force) {
     // Replaces the remote branch only if it is still where we last saw it.
     command.emplace_back("--force-with-lease");
   }
   command.insert(command.end(),
-                 {"--end-of-options", *remote, "refs/heads/" + *branch + ":refs/heads/" + *branch});
-  auto pushed = run_in(*copy, std::move(command), context, {.timeout = network_time_limit});
-  if (!pushed) {
-    return pushed.failure();
-  }
-  const bool nothing = pushed->err.find("Everything up-to-date") != std::string::npos;
+                 {"--end-of-options", remote, "refs/heads/" + branch + ":refs/heads/" + branch});
+  VANTOR_TRY(pushed, run_in(copy, std::move(command), context, {.timeout = network_time_limit}));
+  const bool nothing = pushed.err.find("Everything up-to-date") != std::string::npos;
   return sync_result(
-      *copy, context,
-      nothing ? "Everything up to date." : "Pushed " + *branch + " to " + *remote + ".");
+      copy, context,
+      nothing ? "Everything up to date." : "Pushed " + branch + " to " + remote + ".");
 }
 
-result<json> stash(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto message = text_arg(args, "message", "");
-  if (!message) {
-    return message.failure();
-  }
+result<json> stash(const stash_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
   std::vector<std::string> command{"stash", "push", "--include-untracked"};
-  if (!trimmed(*message).empty()) {
-    command.push_back("--message=" + *message);
+  if (const auto message = request.message.value_or(""); !trimmed(message).empty()) {
+    command.push_back("--message=" + message);
   }
-  auto stashed = run_in(*copy, std::move(command), context);
-  if (!stashed) {
-    return stashed.failure();
-  }
-  if (stashed->out.find("No local changes to save") != std::string::npos) {
+  VANTOR_TRY(stashed, run_in(copy, std::move(command), context));
+  if (stashed.out.find("No local changes to save") != std::string::npos) {
     return coded("GIT_NOTHING_TO_STASH", "There are no changes to stash.");
   }
   return ok();
 }
 
-result<json> stash_pop(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  if (auto popped = run_in(*copy, {"stash", "pop"}, context); !popped) {
-    return popped.failure();
-  }
+result<json> stash_pop(const path_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_CHECK(run_in(copy, {"stash", "pop"}, context));
   return ok();
 }
 
-result<json> checkout(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  if (!args.contains("files") || args["files"].is_null()) {
-    auto branch = name_arg(args, "branch", "", &ref_name_problem);
-    if (!branch) {
-      return branch.failure();
-    }
-    if (auto switched = run_in(*copy, {"switch", "--end-of-options", *branch}, context);
-        !switched) {
-      return switched.failure();
-    }
+result<json> checkout(const checkout_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  if (!request.files) {
+    VANTOR_TRY(branch, checked_name("branch", request.branch.value_or(""), &ref_name_problem));
+    VANTOR_CHECK(run_in(copy, {"switch", "--end-of-options", branch}, context));
     return ok();
   }
-  auto files = files_arg(*copy, args);
-  if (!files) {
-    return files.failure();
-  }
-  if (files->size() != 1) {
+  VANTOR_TRY(files, files_in(copy, *request.files));
+  if (files.size() != 1) {
     return bad_argument("Resolve one file at a time.");
   }
-  auto side = text_arg(args, "side", "");
-  if (!side || (*side != "ours" && *side != "theirs")) {
+  const auto side = request.side.value_or("");
+  if (side != "ours" && side != "theirs") {
     return bad_argument("`side` must be \"ours\" or \"theirs\".");
   }
-  const auto stage_it = args.find("stage");
-  if (stage_it != args.end() && !(stage_it->is_boolean() && stage_it->get<bool>())) {
+  if (request.stage == false) {
     return bad_argument("A side is taken and staged together; `stage` must be true.");
   }
-  auto taken = run_in(*copy, with_files({"checkout", "--" + *side}, *files), context);
+  auto taken = run_in(copy, with_files({"checkout", "--" + side}, files), context);
   if (!taken) {
     // The chosen side deleted the file: taking it means removing the file.
     if (taken.failure().message.find("does not have") == std::string::npos) {
       return taken.failure();
     }
-    if (auto removed = run_in(*copy, with_files({"rm", "-q"}, *files), context); !removed) {
-      return removed.failure();
-    }
+    VANTOR_CHECK(run_in(copy, with_files({"rm", "-q"}, files), context));
     return ok();
   }
-  if (auto added = run_in(*copy, with_files({"add"}, *files), context); !added) {
-    return added.failure();
+  VANTOR_CHECK(run_in(copy, with_files({"add"}, files), context));
+  return ok();
+}
+
+result<json> create_branch(const create_branch_request& request, const command_context& context) {
+  VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(name, checked_name("name", request.name, &ref_name_problem));
+  std::vector<std::string> command{"branch", "--end-of-options", name};
+  if (request.from) {
+    VANTOR_TRY(from, checked_name("from", *request.from, &ref_name_problem));
+    command.push_back(from);
+  }
+  VANTOR_CHECK(run_in(copy, std::move(command), context));
+  if (request.checkout) {
+    VANTOR_CHECK(run_in(copy, {"switch", "--end-of-options", name}, context));
   }
   return ok();
 }
 
-result<json> create_branch(const json& args, const command_context& context) {
-  auto copy = open_working_copy(args, context);
-  if (!copy) {
-    return copy.failure();
-  }
-  auto name = name_arg(args, "name", "", &ref_name_problem);
-  auto switch_to = flag_arg(args, "checkout");
-  if (!name || !switch_to) {
-    return !name ? name.failure() : switch_to.failure();
-  }
-  std::vector<std::string> command{"branch", "--end-of-options", *name};
-  if (args.contains("from") && !args["from"].is_null()) {
-    auto from = name_arg(args, "from", "", &ref_name_problem);
-    if (!from) {
-      return from.failure();
-    }
-    command.push_back(*from);
-  }
-  if (auto made = run_in(*copy, std::move(command), context); !made) {
-    return made.failure();
-  }
-  if (*switch_to) {
-    if (auto switched = run_in(*copy, {"switch", "--end-of-options", *name}, context); !switched) {
-      return switched.failure();
-    }
-  }
-  return ok();
-}
-
-result<json> clone(const json& args, const command_context& context) {
-  auto url = text_arg(args, "url", "");
-  if (!url) {
-    return url.failure();
-  }
-  if (auto wrong = clone_url_problem(*url)) {
+result<json> clone(const clone_request& request, const command_context& context) {
+  const auto& url = request.url;
+  if (auto wrong = clone_url_problem(url)) {
     return bad_argument("The clone address " + *wrong + ".");
   }
-  auto destination_text = text_arg(args, "destination", "");
-  if (!destination_text) {
-    return destination_text.failure();
-  }
-  const fs::path destination = fs::path(*destination_text).lexically_normal();
+  const fs::path destination = fs::path(request.destination).lexically_normal();
   std::error_code failed;
-  if (destination_text->empty() || !destination.is_absolute() || !destination.has_filename()) {
+  if (request.destination.empty() || !destination.is_absolute() || !destination.has_filename()) {
     return bad_argument("The destination must be a full folder path.");
   }
   const auto parent = fs::canonical(destination.parent_path(), failed);
@@ -825,24 +598,21 @@ result<json> clone(const json& args, const command_context& context) {
                       {"message", without_credentials(step->message)}});
   };
   std::vector<std::string> command{"clone", "--progress"};
-  if (url->front() == '/') {
+  if (url.front() == '/') {
     // Through the transport, not by hard-linking the source's object files: nothing is shared
     // with the source afterwards, and the copy reports its progress.
     command.emplace_back("--no-local");
   }
-  command.insert(command.end(), {"--", *url, target.string()});
-  if (auto cloned = run_in(parent.string(), std::move(command), context,
-                           {.timeout = clone_time_limit, .on_error_line = report});
-      !cloned) {
-    return cloned.failure();
-  }
+  command.insert(command.end(), {"--", url, target.string()});
+  VANTOR_CHECK(run_in(parent.string(), std::move(command), context,
+                      {.timeout = clone_time_limit, .on_error_line = report}));
   std::string branch = "main";
   if (auto head = run_in(target.string(), {"symbolic-ref", "-q", "--short", "HEAD"}, context);
       head && !trimmed(head->out).empty()) {
     branch = trimmed(head->out);
   }
   return json{
-      {"path", target.string()}, {"full_name", full_name_of(*url)}, {"default_branch", branch}};
+      {"path", target.string()}, {"full_name", full_name_of(url)}, {"default_branch", branch}};
 }
 
 }  // namespace vantor::git

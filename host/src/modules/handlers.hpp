@@ -42,23 +42,6 @@ void secrets_delete(bridge::command_call call);
 
 void shell_open(bridge::command_call call);
 
-void git_status(bridge::command_call call);
-void git_log(bridge::command_call call);
-void git_diff(bridge::command_call call);
-void git_diff_file(bridge::command_call call);
-void git_stage(bridge::command_call call);
-void git_unstage(bridge::command_call call);
-void git_reset(bridge::command_call call);
-void git_commit(bridge::command_call call);
-void git_fetch(bridge::command_call call);
-void git_pull(bridge::command_call call);
-void git_push(bridge::command_call call);
-void git_stash(bridge::command_call call);
-void git_stash_pop(bridge::command_call call);
-void git_checkout(bridge::command_call call);
-void git_create_branch(bridge::command_call call);
-void git_clone(bridge::command_call call);
-
 void window_close(bridge::command_call call);
 void window_minimize(bridge::command_call call);
 void window_maximize(bridge::command_call call);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bridge/dispatcher.hpp"
@@ -25,6 +26,7 @@
 #include "startup/build_config.hpp"
 #include "startup/navigation_policy.hpp"
 #include "startup/product.hpp"
+#include "testing/recording_window.hpp"
 
 namespace vantor::startup {
 namespace {
@@ -38,6 +40,11 @@ constexpr std::string_view secrets_file_name = "secrets.json";
 bool bridge_scheme_blocked_for_test() {
   return flavour == build_flavour::test &&
          std::getenv("VANTOR_TEST_BLOCK_BRIDGE_SCHEME") != nullptr;
+}
+
+// Test builds can record the window actions a display without a window manager cannot show.
+const char* test_window_log() {
+  return flavour == build_flavour::test ? std::getenv("VANTOR_TEST_WINDOW_LOG") : nullptr;
 }
 
 // Test builds can save downloads into a folder without asking, since no test can answer the
@@ -111,13 +118,18 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
     return window.failure();
   }
 
+  std::optional<testing::recording_window> recorded;
+  if (const char* log_path = test_window_log()) {
+    recorded.emplace(**window, log_path);
+  }
+
   int exit_status = 0;
   bridge::event_registry events;
   std::unique_ptr<platform::web_view> view;
   git::runner git_commands;
   modules::services host{
       .app = loop,
-      .window = **window,
+      .window = recorded ? static_cast<platform::window&>(*recorded) : **window,
       .events = events,
       .secrets = vault,
       .git = git_commands,

@@ -1,6 +1,10 @@
 #include "platform/app.hpp"
 
+#include <memory>
+
 #include <gtk/gtk.h>
+
+#include "platform/gtk/gobject_ptr.hpp"
 
 namespace vantor::platform {
 namespace {
@@ -22,7 +26,8 @@ class gtk_app final : public app {
           (*static_cast<task*>(data))();
           return G_SOURCE_REMOVE;
         },
-        new task(std::move(work)), [](gpointer data) { delete static_cast<task*>(data); });
+        gtk::hand_over(std::make_unique<task>(std::move(work))),
+        [](gpointer data) { gtk::take_back<task>(data); });
   }
 
   void quit(result<void> outcome) override {

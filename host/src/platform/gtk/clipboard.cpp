@@ -4,6 +4,8 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/gtk/gobject_ptr.hpp"
+
 namespace vantor::platform {
 namespace {
 
@@ -17,11 +19,11 @@ void read_clipboard_text(std::function<void(std::optional<std::string>)> done) {
   gtk_clipboard_request_text(
       system_clipboard(),
       +[](GtkClipboard*, const gchar* text, gpointer data) {
-        std::unique_ptr<std::function<void(std::optional<std::string>)>> callback(
-            static_cast<std::function<void(std::optional<std::string>)>*>(data));
+        const auto callback = gtk::take_back<std::function<void(std::optional<std::string>)>>(data);
         (*callback)(text != nullptr ? std::optional<std::string>(text) : std::nullopt);
       },
-      new std::function<void(std::optional<std::string>)>(std::move(done)));
+      gtk::hand_over(
+          std::make_unique<std::function<void(std::optional<std::string>)>>(std::move(done))));
 }
 
 result<void> write_clipboard_text(std::string_view text) {

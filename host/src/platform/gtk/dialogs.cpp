@@ -44,45 +44,45 @@ void show_open_dialog(window& parent, const open_dialog& options,
                       std::function<void(std::vector<std::string>)> done) {
   const auto action = options.what == pick::folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                                    : GTK_FILE_CHOOSER_ACTION_OPEN;
-  auto* state = new pending<std::function<void(std::vector<std::string>)>>{
+  using open_pending = pending<std::function<void(std::vector<std::string>)>>;
+  auto state = std::make_unique<open_pending>(open_pending{
       gtk::g_object_ptr<GtkFileChooserNative>(make_chooser(parent, options.title, action, "_Open")),
-      std::move(done)};
+      std::move(done)});
   auto* chooser = GTK_FILE_CHOOSER(state->chooser.get());
+  auto* native = GTK_NATIVE_DIALOG(state->chooser.get());
   gtk_file_chooser_set_select_multiple(chooser, options.count == multiple::yes ? TRUE : FALSE);
   preset_path(chooser, options.default_path, action);
-  g_signal_connect(
-      state->chooser.get(), "response",
-      G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
-        std::unique_ptr<pending<std::function<void(std::vector<std::string>)>>> self(
-            static_cast<pending<std::function<void(std::vector<std::string>)>>*>(data));
-        std::vector<std::string> chosen;
-        if (response == GTK_RESPONSE_ACCEPT) {
-          GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
-          for (GSList* it = names; it != nullptr; it = it->next) {
-            chosen.emplace_back(static_cast<char*>(it->data));
-          }
-          g_slist_free_full(names, g_free);
-        }
-        self->done(std::move(chosen));
-      }),
-      state);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(state->chooser.get()));
+  g_signal_connect(native, "response",
+                   G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
+                     const auto self = gtk::take_back<open_pending>(data);
+                     std::vector<std::string> chosen;
+                     if (response == GTK_RESPONSE_ACCEPT) {
+                       GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+                       for (GSList* it = names; it != nullptr; it = it->next) {
+                         chosen.emplace_back(static_cast<char*>(it->data));
+                       }
+                       g_slist_free_full(names, g_free);
+                     }
+                     self->done(std::move(chosen));
+                   }),
+                   gtk::hand_over(std::move(state)));
+  gtk_native_dialog_show(native);
 }
 
 void show_save_dialog(window& parent, const save_dialog& options,
                       std::function<void(std::optional<std::string>)> done) {
-  auto* state = new pending<std::function<void(std::optional<std::string>)>>{
-      gtk::g_object_ptr<GtkFileChooserNative>(
-          make_chooser(parent, options.title, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save")),
-      std::move(done)};
+  using save_pending = pending<std::function<void(std::optional<std::string>)>>;
+  auto state = std::make_unique<save_pending>(
+      save_pending{gtk::g_object_ptr<GtkFileChooserNative>(
+                       make_chooser(parent, options.title, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save")),
+                   std::move(done)});
   auto* chooser = GTK_FILE_CHOOSER(state->chooser.get());
+  auto* native = GTK_NATIVE_DIALOG(state->chooser.get());
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   preset_path(chooser, options.default_path, GTK_FILE_CHOOSER_ACTION_SAVE);
   g_signal_connect(
-      state->chooser.get(), "response",
-      G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
-        std::unique_ptr<pending<std::function<void(std::optional<std::string>)>>> self(
-            static_cast<pending<std::function<void(std::optional<std::string>)>>*>(data));
+      native, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
+        const auto self = gtk::take_back<save_pending>(data);
         std::optional<std::string> chosen;
         if (response == GTK_RESPONSE_ACCEPT) {
           const gtk::g_char_ptr name(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
@@ -92,8 +92,8 @@ void show_save_dialog(window& parent, const save_dialog& options,
         }
         self->done(std::move(chosen));
       }),
-      state);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(state->chooser.get()));
+      gtk::hand_over(std::move(state)));
+  gtk_native_dialog_show(native);
 }
 
 void show_message_dialog(window& parent, const message_dialog& options,
@@ -104,13 +104,12 @@ void show_message_dialog(window& parent, const message_dialog& options,
   GtkWidget* dialog = gtk_message_dialog_new(gtk::native_window(parent), GTK_DIALOG_MODAL, type,
                                              GTK_BUTTONS_OK, "%s", options.message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), options.title.c_str());
-  g_signal_connect(
-      dialog, "response", G_CALLBACK(+[](GtkDialog* self, gint, gpointer data) {
-        std::unique_ptr<std::function<void()>> callback(static_cast<std::function<void()>*>(data));
-        gtk_widget_destroy(GTK_WIDGET(self));
-        (*callback)();
-      }),
-      new std::function<void()>(std::move(done)));
+  g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog* self, gint, gpointer data) {
+                     const auto callback = gtk::take_back<std::function<void()>>(data);
+                     gtk_widget_destroy(GTK_WIDGET(self));
+                     (*callback)();
+                   }),
+                   gtk::hand_over(std::make_unique<std::function<void()>>(std::move(done))));
   gtk_widget_show(dialog);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/web_view.hpp"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,28 +25,60 @@ std::string text_or_empty(const char* text) {
   return text != nullptr ? text : "";
 }
 
-result<bytes> read_body(WebKitURISchemeRequest* request) {
-  const gtk::g_object_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
+using user_script_ptr = gtk::owned<WebKitUserScript, &webkit_user_script_unref>;
+using script_reply_ptr = gtk::owned<WebKitScriptMessageReply, &webkit_script_message_reply_unref>;
+using application_info_ptr = gtk::owned<WebKitApplicationInfo, &webkit_application_info_unref>;
+using soup_headers_ptr = gtk::owned<SoupMessageHeaders, &soup_message_headers_unref>;
+
+// A request body read a chunk at a time from the main loop, so a large upload never holds up
+// the window.
+struct body_read {
+  gtk::g_object_ptr<GInputStream> stream;
   bytes body;
+  std::function<void(result<bytes>)> done;
+};
+
+void read_next_chunk(std::unique_ptr<body_read> read);
+
+void on_chunk(GObject* source, GAsyncResult* outcome, gpointer data) {
+  auto read = gtk::take_back<body_read>(data);
+  GError* raw_error = nullptr;
+  const gtk::g_bytes_ptr chunk(
+      g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), outcome, &raw_error));
+  const gtk::g_error_ptr failure(raw_error);
+  if (!chunk) {
+    read->done(fail(errc::io, "could not read the request body: " +
+                                  std::string(failure ? failure->message : "unknown error")));
+    return;
+  }
+  gsize size = 0;
+  const auto* got = static_cast<const std::uint8_t*>(g_bytes_get_data(chunk.get(), &size));
+  if (size == 0) {
+    read->done(std::move(read->body));
+    return;
+  }
+  if (read->body.size() + size > max_request_body) {
+    read->done(fail(errc::invalid_argument, "the request body is too large"));
+    return;
+  }
+  read->body.insert(read->body.end(), got, got + size);
+  read_next_chunk(std::move(read));
+}
+
+void read_next_chunk(std::unique_ptr<body_read> read) {
+  constexpr gsize chunk_size = gsize{1} << 16;
+  GInputStream* stream = read->stream.get();
+  g_input_stream_read_bytes_async(stream, chunk_size, G_PRIORITY_DEFAULT, nullptr, &on_chunk,
+                                  gtk::hand_over(std::move(read)));
+}
+
+void read_body(WebKitURISchemeRequest* request, std::function<void(result<bytes>)> done) {
+  gtk::g_object_ptr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
   if (!stream) {
-    return body;
+    done(bytes{});
+    return;
   }
-  std::uint8_t chunk[16384];
-  while (true) {
-    GError* raw_error = nullptr;
-    const gssize got = g_input_stream_read(stream.get(), chunk, sizeof chunk, nullptr, &raw_error);
-    const gtk::g_error_ptr failure(raw_error);
-    if (got < 0) {
-      return fail(errc::io, "could not read the request body: " + std::string(failure->message));
-    }
-    if (got == 0) {
-      return body;
-    }
-    if (body.size() + static_cast<gsize>(got) > max_request_body) {
-      return fail(errc::invalid_argument, "the request body is too large");
-    }
-    body.insert(body.end(), chunk, chunk + got);
-  }
+  read_next_chunk(std::make_unique<body_read>(body_read{std::move(stream), {}, std::move(done)}));
 }
 
 void finish(WebKitURISchemeRequest* request, const result<scheme::response>& answer) {
@@ -56,22 +89,24 @@ void finish(WebKitURISchemeRequest* request, const result<scheme::response>& ans
     webkit_uri_scheme_request_finish_error(request, failure.get());
     return;
   }
-  auto* body = new bytes(answer->body);
-  const gtk::g_object_ptr<GInputStream> stream(
-      g_memory_input_stream_new_from_bytes(g_bytes_new_with_free_func(
-          body->data(), body->size(), [](gpointer data) { delete static_cast<bytes*>(data); },
-          body)));
+  auto body = std::make_unique<bytes>(answer->body);
+  const auto* start = body->data();
+  const auto size = body->size();
+  const gtk::g_bytes_ptr shared(g_bytes_new_with_free_func(
+      start, size, [](gpointer data) { gtk::take_back<bytes>(data); },
+      gtk::hand_over(std::move(body))));
+  const gtk::g_object_ptr<GInputStream> stream(g_memory_input_stream_new_from_bytes(shared.get()));
   const gtk::g_object_ptr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(answer->body.size())));
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer->status),
                                         nullptr);
   webkit_uri_scheme_response_set_content_type(response.get(), answer->mime.c_str());
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", answer->mime.c_str());
+  soup_headers_ptr headers(soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE));
+  soup_message_headers_append(headers.get(), "Content-Type", answer->mime.c_str());
   for (const auto& h : answer->headers) {
-    soup_message_headers_append(headers, h.name.c_str(), h.value.c_str());
+    soup_message_headers_append(headers.get(), h.name.c_str(), h.value.c_str());
   }
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers.release());  // takes it
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
@@ -109,8 +144,8 @@ class gtk_channel_reply final : public channel_reply {
  public:
   gtk_channel_reply(app& owner, WebKitScriptMessageReply* reply, JSCContext* context)
       : owner_(owner),
-        reply_(webkit_script_message_reply_ref(reply), webkit_script_message_reply_unref),
-        context_(static_cast<JSCContext*>(g_object_ref(context)), g_object_unref) {}
+        reply_(script_reply_ptr(webkit_script_message_reply_ref(reply))),
+        context_(gtk::retain(context)) {}
 
   ~gtk_channel_reply() override {
     if (!sent_.load()) {
@@ -138,6 +173,7 @@ class gtk_channel_reply final : public channel_reply {
 
  private:
   app& owner_;
+  // Shared with the tasks that answer on the UI thread.
   std::shared_ptr<WebKitScriptMessageReply> reply_;
   std::shared_ptr<JSCContext> context_;
   std::atomic<bool> sent_{false};
@@ -173,27 +209,25 @@ class gtk_web_view final : public web_view {
 
     content_.reset(webkit_user_content_manager_new());
     for (const auto& source : options_.document_start_scripts) {
-      WebKitUserScript* script =
+      const user_script_ptr script(
           webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-      webkit_user_content_manager_add_script(content_.get(), script);
-      webkit_user_script_unref(script);
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+      webkit_user_content_manager_add_script(content_.get(), script.get());
     }
     webkit_user_content_manager_register_script_message_handler_with_reply(
         content_.get(), options_.channel.name.c_str(), nullptr);
     const std::string signal = "script-message-with-reply-received::" + options_.channel.name;
     g_signal_connect(content_.get(), signal.c_str(), G_CALLBACK(&gtk_web_view::on_message), this);
 
-    WebKitSettings* settings = webkit_settings_new_with_settings(
+    const gtk::g_object_ptr<WebKitSettings> settings(webkit_settings_new_with_settings(
         "enable-javascript", TRUE, "javascript-can-open-windows-automatically", FALSE,
         "enable-developer-extras", options_.developer_tools == dev_tools::on ? TRUE : FALSE,
-        nullptr);
+        nullptr));
     view_ = gtk::retain(WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager", content_.get(),
-        "settings", settings, "is-controlled-by-automation",
+        "settings", settings.get(), "is-controlled-by-automation",
         options_.automation_mode == automation::allowed && automated_launch() ? TRUE : FALSE,
         nullptr)));
-    g_object_unref(settings);
 
     g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(&gtk_web_view::on_decide_policy),
                      this);
@@ -227,8 +261,8 @@ class gtk_web_view final : public web_view {
   ~gtk_web_view() override {
     g_signal_handlers_disconnect_by_data(view_.get(), this);
     g_signal_handlers_disconnect_by_data(content_.get(), this);
-    if (automation_session_ != nullptr) {
-      g_signal_handlers_disconnect_by_data(automation_session_, this);
+    if (automation_session_) {
+      g_signal_handlers_disconnect_by_data(automation_session_.get(), this);
     }
     g_signal_handlers_disconnect_by_data(context_.get(), this);
   }
@@ -275,11 +309,10 @@ class gtk_web_view final : public web_view {
         context_.get(), "automation-started",
         G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
           auto* view = static_cast<gtk_web_view*>(self);
-          view->automation_session_ = session;
-          WebKitApplicationInfo* info = webkit_application_info_new();
-          webkit_application_info_set_name(info, view->options_.data_folder_name.c_str());
-          webkit_automation_session_set_application_info(session, info);
-          webkit_application_info_unref(info);
+          view->automation_session_ = gtk::retain(session);
+          const application_info_ptr info(webkit_application_info_new());
+          webkit_application_info_set_name(info.get(), view->options_.data_folder_name.c_str());
+          webkit_automation_session_set_application_info(session, info.get());
           // The driver's new browsing context is the existing main window.
           g_signal_connect(session, "create-web-view",
                            G_CALLBACK(+[](WebKitAutomationSession*, gpointer me) -> WebKitWebView* {
@@ -292,13 +325,21 @@ class gtk_web_view final : public web_view {
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     auto* slot = static_cast<scheme_slot*>(data);
-    gtk_web_view& self = *slot->owner;
-    auto reply = std::make_shared<gtk_scheme_reply>(self.owner_, request);
-    auto body = read_body(request);
-    if (!body) {
-      reply->send(body.failure());
-      return;
-    }
+    auto reply = std::make_shared<gtk_scheme_reply>(slot->owner->owner_, request);
+    read_body(request, [slot, reply,
+                        held = std::shared_ptr<WebKitURISchemeRequest>(gtk::retain(request))](
+                           result<bytes> body) mutable {
+      if (!body) {
+        reply->send(body.failure());
+        return;
+      }
+      scheme_request incoming = describe(held.get());
+      incoming.body = std::move(body).value();
+      slot->owner->options_.schemes[slot->index].handler(std::move(incoming), std::move(reply));
+    });
+  }
+
+  static scheme_request describe(WebKitURISchemeRequest* request) {
     scheme_request incoming;
     incoming.method = text_or_empty(webkit_uri_scheme_request_get_http_method(request));
     if (incoming.method.empty()) {
@@ -314,8 +355,7 @@ class gtk_web_view final : public web_view {
         incoming.headers.push_back({name, value});
       }
     }
-    incoming.body = std::move(body).value();
-    self.options_.schemes[slot->index].handler(std::move(incoming), std::move(reply));
+    return incoming;
   }
 
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
@@ -414,7 +454,7 @@ class gtk_web_view final : public web_view {
   gtk::g_object_ptr<WebKitWebContext> context_;
   gtk::g_object_ptr<WebKitUserContentManager> content_;
   gtk::g_object_ptr<WebKitWebView> view_;
-  WebKitAutomationSession* automation_session_ = nullptr;
+  gtk::g_object_ptr<WebKitAutomationSession> automation_session_;
   bool shown_document_ = false;
 };
 

@@ -7,24 +7,8 @@
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/native_window.hpp"
 
-#ifdef VANTOR_TEST_BUILD
-#include <cstdlib>
-#include <fstream>
-#endif
-
 namespace vantor::platform {
 namespace {
-
-#ifdef VANTOR_TEST_BUILD
-// Test builds record window actions that a bare X server cannot show (no window manager).
-void record_action(const char* action) {
-  if (const char* path = std::getenv("VANTOR_TEST_WINDOW_LOG"); path != nullptr) {
-    std::ofstream(path, std::ios::app) << action << '\n';
-  }
-}
-#else
-void record_action(const char* /*action*/) {}
-#endif
 
 // The work area of the monitor the pointer is on, so the first size fits the screen.
 GdkRectangle work_area() {
@@ -98,7 +82,6 @@ class gtk_window final : public window {
   void unmaximize() override { gtk_window_unmaximize(widget_.get()); }
 
   void toggle_maximize() override {
-    record_action("toggle_maximize");
     if (gtk_window_is_maximized(widget_.get()) != FALSE) {
       unmaximize();
     } else {
@@ -109,7 +92,6 @@ class gtk_window final : public window {
   void close() override { gtk_window_close(widget_.get()); }
 
   void start_dragging() override {
-    record_action("start_dragging");
     GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(handle())));
     int x = 0;
     int y = 0;
