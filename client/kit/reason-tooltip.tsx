@@ -21,6 +21,7 @@ export function ReasonTooltip({
   return (
     <Tooltip content={reason}>
       <span
+        role="group"
         tabIndex={0}
         aria-label={reason}
         className={cx(

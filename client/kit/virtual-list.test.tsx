@@ -1,7 +1,7 @@
-import { act, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createRef } from 'react';
 import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
-import { VirtualList, type VirtualListHandle } from './virtual-list';
+import { nextRowIndex, VirtualList, type VirtualListHandle } from './virtual-list';
 
 const items = Array.from({ length: 1000 }, (_, index) => `Item ${index}`);
 
@@ -96,5 +96,53 @@ describe('VirtualList', () => {
     );
     expect(screen.getByText('No commits')).toBeInTheDocument();
     expect(screen.queryByRole('list')).toBeNull();
+  });
+
+  it('keeps one current row in the tab order, announced with its place, and moves it by key', () => {
+    const scrollTo = vi.fn();
+    Object.defineProperty(Element.prototype, 'scrollTo', { configurable: true, value: scrollTo });
+    onTestFinished(() => {
+      Reflect.deleteProperty(Element.prototype, 'scrollTo');
+    });
+    render(
+      <VirtualList
+        items={items}
+        estimateSize={20}
+        label="Commits"
+        renderItem={(item) => <button type="button">{item}</button>}
+      />,
+    );
+    const rows = () => screen.getAllByRole('listitem');
+    const tabbable = () => rows().filter((row) => row.tabIndex === 0);
+    expect(tabbable()).toEqual([rows()[0]]);
+    expect(rows()[0]).toHaveAttribute('aria-posinset', '1');
+    expect(rows()[0]).toHaveAttribute('aria-setsize', '1000');
+
+    act(() => rows()[0]?.focus());
+    fireEvent.keyDown(rows()[0] as HTMLElement, { key: 'ArrowDown' });
+    expect(rows()[1]).toHaveFocus();
+    expect(tabbable()).toEqual([rows()[1]]);
+
+    // Keys pressed on a control inside a row are the control's own.
+    fireEvent.keyDown(screen.getByRole('button', { name: 'Item 1' }), { key: 'ArrowDown' });
+    expect(tabbable()).toEqual([rows()[1]]);
+
+    scrollTo.mockClear();
+    fireEvent.keyDown(rows()[1] as HTMLElement, { key: 'End' });
+    // The last row ends at 20 000 px; the list scrolls it to the bottom of the view.
+    expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 19800 }));
+  });
+
+  it.each([
+    ['ArrowDown', 5, 6],
+    ['ArrowDown', 9, 9],
+    ['ArrowUp', 0, 0],
+    ['PageDown', 5, 9],
+    ['PageUp', 5, 1],
+    ['Home', 5, 0],
+    ['End', 5, 9],
+    ['Enter', 5, null],
+  ])('%s from row %i of 10 with pages of 4 goes to %s', (key, from, to) => {
+    expect(nextRowIndex(key, from, 10, 4)).toBe(to);
   });
 });

@@ -4,13 +4,37 @@ import {
   useEffectEvent,
   useImperativeHandle,
   useRef,
+  useState,
   type AriaRole,
   type ComponentProps,
+  type FocusEvent,
   type Key,
+  type KeyboardEvent,
   type ReactNode,
   type Ref,
 } from 'react';
 import { cx } from './class-names';
+
+/** The row a key moves the current row to, or null for a key the list leaves alone. */
+export function nextRowIndex(key: string, current: number, count: number, page: number) {
+  const last = count - 1;
+  switch (key) {
+    case 'ArrowDown':
+      return Math.min(current + 1, last);
+    case 'ArrowUp':
+      return Math.max(current - 1, 0);
+    case 'PageDown':
+      return Math.min(current + page, last);
+    case 'PageUp':
+      return Math.max(current - page, 0);
+    case 'Home':
+      return 0;
+    case 'End':
+      return last;
+    default:
+      return null;
+  }
+}
 
 /** What the owner of a virtual list may do with it. */
 export interface VirtualListHandle {
@@ -103,6 +127,41 @@ export function VirtualList<T>({
 
   const rowRole = role === 'list' ? 'listitem' : undefined;
 
+  // A list keeps one current row in the tab order, so that the keyboard reaches rows that are
+  // not rendered yet: arrows, Page keys, Home and End move it and bring it into view.
+  const [currentRow, setCurrentRow] = useState(0);
+  const current = Math.min(currentRow, items.length - 1);
+  const focusPending = useRef(false);
+  useEffect(() => {
+    if (!focusPending.current) return;
+    const row = scrollElement.current?.querySelector<HTMLElement>(`[data-index="${current}"]`);
+    if (row) {
+      focusPending.current = false;
+      row.focus();
+    }
+  });
+  const moveCurrentRow = (event: KeyboardEvent<HTMLDivElement>) => {
+    // Keys typed inside a row's own controls stay with them.
+    if (event.target !== event.currentTarget) return;
+    const rowHeight = typeof estimateSize === 'number' ? estimateSize : estimateSize(current);
+    const page = Math.max(1, Math.floor((scrollElement.current?.clientHeight ?? 0) / rowHeight));
+    const next = nextRowIndex(event.key, current, items.length, page);
+    if (next === null) return;
+    event.preventDefault();
+    focusPending.current = true;
+    setCurrentRow(next);
+    virtualizer.scrollToIndex(next, { align: 'auto' });
+  };
+  const currentRowProps = (index: number) => ({
+    tabIndex: index === current ? 0 : -1,
+    'aria-posinset': index + 1,
+    'aria-setsize': items.length,
+    onKeyDown: moveCurrentRow,
+    onFocus: (event: FocusEvent<HTMLDivElement>) => {
+      if (event.target === event.currentTarget) setCurrentRow(index);
+    },
+  });
+
   return (
     <div ref={scrollElement} className={cx('relative overflow-auto', className)} {...props}>
       {items.length === 0 && empty !== undefined ? (
@@ -120,7 +179,12 @@ export function VirtualList<T>({
               role={rowRole}
               data-index={row.index}
               ref={measure ? virtualizer.measureElement : undefined}
-              className="absolute top-0 left-0 w-full"
+              {...(rowRole && currentRowProps(row.index))}
+              className={cx(
+                'absolute top-0 left-0 w-full',
+                rowRole &&
+                  'outline-none focus-visible:ring-2 focus-visible:ring-accent focus-visible:ring-inset',
+              )}
               style={{
                 transform: `translateY(${row.start}px)`,
                 height: measure ? undefined : row.size,

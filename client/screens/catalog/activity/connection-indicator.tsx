@@ -45,13 +45,15 @@ export function ConnectionIndicator({ status }: { status: RealtimeStatus }) {
   const look = connectionLook(status);
   return (
     <Tooltip content={look.tooltip}>
+      {/* A status, so that a change of connection is announced as it happens. */}
       <span
+        role="status"
         tabIndex={0}
         aria-label={look.tooltip}
         className="inline-flex items-center gap-1.5 rounded-sm text-sm text-fg-2 focus-visible:outline-2 focus-visible:outline-accent"
       >
         <StatusDot tone={look.tone} pulse={look.pulse} />
-        <span aria-hidden>{look.text}</span>
+        <span>{look.text}</span>
       </span>
     </Tooltip>
   );

@@ -96,7 +96,9 @@ function AuditEntries({ action, q }: { action: AuditActionFilter; q: string }) {
     <VirtualList
       label="Audit log entries"
       role="region"
-      className="max-h-[440px]"
+      // Rows hold nothing focusable, so the keyboard scrolls the log from the list itself.
+      tabIndex={0}
+      className="max-h-[440px] outline-none focus-visible:ring-2 focus-visible:ring-accent focus-visible:ring-inset"
       items={query.data}
       estimateSize={48}
       overscan={10}

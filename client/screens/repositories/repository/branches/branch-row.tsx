@@ -38,7 +38,7 @@ function EnvironmentChip({ environment }: { environment: Environment }) {
         >
           {environment.name}
           {environment.url && (
-            <span className="truncate opacity-80">{withoutScheme(environment.url)}</span>
+            <span className="truncate dimmed-80">{withoutScheme(environment.url)}</span>
           )}
         </Pill>
       </span>

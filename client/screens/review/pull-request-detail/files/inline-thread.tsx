@@ -142,7 +142,7 @@ export function InlineThread({ thread, draft, onDraft }: InlineThreadProps) {
             {thread.resolved ? 'Unresolve' : 'Resolve'}
           </Button>
         </header>
-        <ul className={cx('divide-y divide-line-subtle', thread.resolved && 'opacity-70')}>
+        <ul className={cx('divide-y divide-line-subtle', thread.resolved && 'dimmed-70')}>
           {comments.map((comment) => (
             <CommentView key={comment.id} comment={comment} />
           ))}

@@ -51,7 +51,7 @@ export const PullRequestRow = memo(function PullRequestRow({
       className={cx(
         'group relative flex h-[60px] items-center gap-3 border-b border-line-subtle px-4',
         'transition-colors duration-(--duration-instant) focus-within:bg-surface-2/60 hover:bg-surface-2/60',
-        pending && 'opacity-60',
+        pending && 'dimmed-60',
       )}
     >
       <PullRequestStatusIcon status={pullRequest.status} className="relative z-10" />

@@ -45,7 +45,7 @@ export function ReviewerAvatars({
                 'ring-2',
                 (Object.hasOwn(stateRings, state) && stateRings[state]) || 'ring-line-strong',
                 surfaceRings[surface],
-                state === 'dismissed' && 'opacity-60',
+                state === 'dismissed' && 'dimmed-60',
                 index > 0 && '-ml-1',
               )}
             />
