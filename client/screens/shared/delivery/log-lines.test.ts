@@ -6,7 +6,7 @@ import {
   logText,
   mergeLogLines,
   shownLogLines,
-  withStreamedLine,
+  withStreamedLines,
   type LogMinimum,
 } from './log-lines';
 
@@ -68,9 +68,10 @@ describe('log lines', () => {
   it('streams a line once and shows only the streamed lines the fetch lacks', () => {
     const first = logLine({ id: 'a' });
     const second = logLine({ id: 'b' });
-    let streamed = withStreamedLine([], first);
-    streamed = withStreamedLine(streamed, second);
-    expect(withStreamedLine(streamed, logLine({ id: 'a', message: 'again' }))).toBe(streamed);
+    let streamed = withStreamedLines([], [first]);
+    streamed = withStreamedLines(streamed, [second, second]);
+    expect(streamed.map((line) => line.id)).toEqual(['a', 'b']);
+    expect(withStreamedLines(streamed, [logLine({ id: 'a', message: 'again' })])).toBe(streamed);
 
     const fetched = [logLine({ id: 'x' }), first];
     expect(mergeLogLines(fetched, streamed).map((line) => line.id)).toEqual(['x', 'a', 'b']);
@@ -93,9 +94,31 @@ describe('log lines', () => {
     ['streamed lines before the first fetch answers', [], ['a@1', 'b@2'], 'a b'],
     ['a refetch after a gap, filling it', ['a@1', 'b@2', 'c@3', 'd@4'], ['a@1', 'd@4'], 'a b c d'],
   ])('merges %s', (_, fetched, streamed, expected) => {
+    const fetchedLines = fetched.map(at);
+    // Line by line, as the stream brings them, merging after each: the same as all at once.
     let held: readonly DeploymentLogLine[] = [];
-    for (const line of streamed.map(at)) held = withStreamedLine(held, line);
-    const merged = mergeLogLines(fetched.map(at), held);
+    let merged = mergeLogLines(fetchedLines, held);
+    for (const line of streamed.map(at)) {
+      held = withStreamedLines(held, [line]);
+      merged = mergeLogLines(fetchedLines, held);
+    }
     expect(merged.map((line) => line.id).join(' ')).toBe(expected);
+    const atOnce = mergeLogLines(fetchedLines, withStreamedLines([], streamed.map(at)));
+    expect(atOnce.map((line) => line.id).join(' ')).toBe(expected);
+  });
+
+  it('filters only the lines a growing log gained, and gives the log itself unfiltered', () => {
+    const owner = {};
+    const levels = ['debug', 'info', 'warn', 'error'] as const;
+    let log: readonly DeploymentLogLine[] = [];
+    for (let i = 0; i < 12; i += 1) {
+      log = withStreamedLines(log, [logLine({ id: `l${i}`, level: levels[i % 4] })]);
+      const shown = shownLogLines(log, 'warn', '', owner);
+      expect(shown).toEqual(shownLogLines(log, 'warn', ''));
+    }
+    expect(shownLogLines(log, 'debug', '  ', owner)).toBe(log);
+    // A log that is not an extension of the last one (a refetch) is filtered whole.
+    const refetched = [logLine({ id: 'r', level: 'error' })];
+    expect(shownLogLines(refetched, 'warn', '', owner).map((line) => line.id)).toEqual(['r']);
   });
 });

@@ -23,19 +23,60 @@ export function levelText(level: string): string {
   return (LogLevel.label(level) ?? String(level).toUpperCase()).padEnd(5, ' ');
 }
 
-/** The lines at or above the minimum whose message holds the (trimmed) text, ignoring case. */
+type Log = readonly DeploymentLogLine[];
+
+/** A log made by appending lines to another, with that other: what was worked out for it holds. */
+const grownFrom = new WeakMap<Log, Log>();
+
+/** `log` with `more` appended, remembered as grown from `log`. */
+function appended(log: Log, more: Log): Log {
+  if (more.length === 0) return log;
+  const grown = log.concat(more);
+  grownFrom.set(grown, log);
+  return grown;
+}
+
+/** The lines that `log` has beyond `earlier`, when it was made by appending to it. */
+function linesAfter(log: Log, earlier: Log): Log | null {
+  if (log === earlier) return [];
+  let from = grownFrom.get(log);
+  while (from !== undefined && from !== earlier) from = grownFrom.get(from);
+  return from === earlier ? log.slice(earlier.length) : null;
+}
+
+interface ShownLines {
+  readonly log: Log;
+  readonly floor: number;
+  readonly needle: string;
+  readonly shown: Log;
+}
+
+const lastShown = new WeakMap<object, ShownLines>();
+
+/**
+ * The lines at or above the minimum whose message holds the (trimmed) text, ignoring case.
+ * With no narrowing it is the log itself. Given the same `owner` as before and a log grown from
+ * the one seen then, only the new lines are looked at: a streaming log is not filtered whole
+ * again for every line.
+ */
 export function shownLogLines(
-  lines: readonly DeploymentLogLine[],
+  lines: Log,
   minimum: LogMinimum,
   filterText: string,
-): DeploymentLogLine[] {
+  owner?: object,
+): Log {
   const floor = levelRank(minimum);
   const needle = filterText.trim().toLowerCase();
-  return lines.filter(
-    (line) =>
-      levelRank(line.level) >= floor &&
-      (needle === '' || String(line.message).toLowerCase().includes(needle)),
-  );
+  if (floor === 0 && needle === '') return lines;
+  const passes = (line: DeploymentLogLine) =>
+    levelRank(line.level) >= floor &&
+    (needle === '' || String(line.message).toLowerCase().includes(needle));
+  const last = owner ? lastShown.get(owner) : undefined;
+  const more =
+    last && last.floor === floor && last.needle === needle ? linesAfter(lines, last.log) : null;
+  const shown = last && more ? appended(last.shown, more.filter(passes)) : lines.filter(passes);
+  if (owner) lastShown.set(owner, { log: lines, floor, needle, shown });
+  return shown;
 }
 
 /** "{timestamp} {LEVEL} {message}" per line, joined by line feeds, with no final one. */
@@ -70,18 +111,21 @@ export function highlightParts(message: string, needle: string): TextPart[] {
   return parts;
 }
 
-/** The streamed lines with one more, unless a line with its id is already there. */
-export function withStreamedLine(
-  streamed: readonly DeploymentLogLine[],
-  line: DeploymentLogLine,
-): readonly DeploymentLogLine[] {
-  return streamed.some((known) => known.id === line.id) ? streamed : [...streamed, line];
+/** The streamed lines with the new ones appended, leaving out any line whose id is there already. */
+export function withStreamedLines(streamed: Log, lines: Log): Log {
+  const known = new Set(streamed.map((line) => line.id));
+  const fresh = lines.filter((line) => {
+    if (known.has(line.id)) return false;
+    known.add(line.id);
+    return true;
+  });
+  return appended(streamed, fresh);
 }
 
-const fetchedIdsOf = new WeakMap<readonly DeploymentLogLine[], ReadonlySet<string>>();
+const fetchedIdsOf = new WeakMap<Log, ReadonlySet<string>>();
 
 /** The ids of a fetched log, worked out once however many streamed lines are merged with it. */
-function idsOf(fetched: readonly DeploymentLogLine[]): ReadonlySet<string> {
+function idsOf(fetched: Log): ReadonlySet<string> {
   let ids = fetchedIdsOf.get(fetched);
   if (!ids) {
     ids = new Set(fetched.map((line) => line.id));
@@ -98,17 +142,50 @@ function insertInTimeOrder(lines: DeploymentLogLine[], line: DeploymentLogLine):
   lines.splice(at, 0, line);
 }
 
+/** Whether each line would be put after everything before it, as a full merge would. */
+function inTimeOrder(after: DeploymentLogLine | undefined, lines: Log): boolean {
+  let previous = after;
+  for (const line of lines) {
+    if (previous && Date.parse(previous.timestamp) > Date.parse(line.timestamp)) return false;
+    previous = line;
+  }
+  return true;
+}
+
+interface MergedLog {
+  readonly fetched: Log;
+  readonly streamed: Log;
+  readonly merged: Log;
+}
+
+const lastMerged = new WeakMap<Log, MergedLog>();
+
 /**
  * The fetched lines followed by the streamed ones that the fetch did not bring. A streamed line
  * older than what it follows (one the server sent late, around a reconnection) takes its place
- * by time, after the lines of the same time.
+ * by time, after the lines of the same time. When the streamed lines have only grown since the
+ * last merge with the same fetch, and the new ones come in time order, they are appended to
+ * that merge instead of merging the whole log again.
  */
-export function mergeLogLines(
-  fetched: readonly DeploymentLogLine[],
-  streamed: readonly DeploymentLogLine[],
-): readonly DeploymentLogLine[] {
+export function mergeLogLines(fetched: Log, streamed: Log): Log {
   if (streamed.length === 0) return fetched;
   const fetchedIds = idsOf(fetched);
+  const last = lastMerged.get(fetched);
+  const more = last ? linesAfter(streamed, last.streamed) : null;
+  let merged: Log;
+  if (last && more) {
+    const fresh = more.filter((line) => !fetchedIds.has(line.id));
+    merged = inTimeOrder(last.merged.at(-1), fresh)
+      ? appended(last.merged, fresh)
+      : fullMerge(fetched, streamed, fetchedIds);
+  } else {
+    merged = fullMerge(fetched, streamed, fetchedIds);
+  }
+  lastMerged.set(fetched, { fetched, streamed, merged });
+  return merged;
+}
+
+function fullMerge(fetched: Log, streamed: Log, fetchedIds: ReadonlySet<string>): Log {
   const fresh = streamed.filter((line) => !fetchedIds.has(line.id));
   if (fresh.length === 0) return fetched;
   const merged = [...fetched];

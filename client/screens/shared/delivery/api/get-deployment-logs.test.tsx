@@ -46,12 +46,16 @@ describe('useDeploymentLogSource', () => {
     const wrapper = ({ children }: { children: ReactNode }) => (
       <QueryClientProvider client={queryClient}>{children}</QueryClientProvider>
     );
+    let renders = 0;
     const hook = renderHook(
-      ({ live }: { live: boolean }) => useDeploymentLogSource(runId, { enabled: true, live }),
+      ({ live }: { live: boolean }) => {
+        renders += 1;
+        return useDeploymentLogSource(runId, { enabled: true, live });
+      },
       { wrapper, initialProps: { live } },
     );
     const messages = () => hook.result.current.lines.map((shown) => shown.message);
-    return { ...hook, queryClient, messages };
+    return { ...hook, queryClient, messages, renders: () => renders };
   }
 
   /** The server writes a line and sends it on the stream, with the refresh every event asks for. */
@@ -86,6 +90,29 @@ describe('useDeploymentLogSource', () => {
     );
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(fetches()).toHaveLength(afterCatchingUp);
+  });
+
+  it('takes a burst of streamed lines in with one render', async () => {
+    server.push(line('one'));
+    const view = mount();
+    await waitFor(() => expect(view.messages()).toEqual(['one']));
+    write(view, 'two');
+    await waitFor(() => expect(view.messages()).toEqual(['one', 'two']));
+    const before = view.renders();
+    const burst = Array.from({ length: 200 }, (_, i) => `burst ${i}`);
+    act(() => {
+      for (const message of burst) {
+        const written = line(message);
+        server.push(written);
+        FakeWebSocket.latest().receive(
+          JSON.stringify({ event: 'deployment.log', payload: written, ts: written.timestamp }),
+        );
+      }
+    });
+    await waitFor(() => expect(view.messages()).toHaveLength(202));
+    expect(view.messages().slice(2)).toEqual(burst);
+    // One render takes the whole burst in; one per line would be 200.
+    expect(view.renders() - before).toBeLessThanOrEqual(2);
   });
 
   it('fetches what the stream missed while the channel was down', async () => {

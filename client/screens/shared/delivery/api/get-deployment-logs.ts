@@ -4,7 +4,7 @@ import { ApiError, listDeploymentLogs } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
 import type { DeploymentLogLine, Uuid } from '../../../../core/records';
 import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../../core/realtime';
-import { mergeLogLines, withStreamedLine } from '../log-lines';
+import { mergeLogLines, withStreamedLines } from '../log-lines';
 
 const NO_LINES: readonly DeploymentLogLine[] = [];
 
@@ -57,14 +57,32 @@ export function useDeploymentLogSource(
   }>({ id, lines: NO_LINES });
   const catchUp = useRef(false);
 
+  // Lines are taken in once a frame however fast they come: one render and one copy of the log
+  // per frame rather than per line. A hidden page has no frames; its lines wait for the next.
+  const arrived = useRef<{ id: Uuid; lines: DeploymentLogLine[] }>({ id, lines: [] });
+  const frame = useRef<number | null>(null);
+  useEffect(
+    () => () => {
+      if (frame.current !== null) cancelAnimationFrame(frame.current);
+      frame.current = null;
+    },
+    [],
+  );
+
   const status = useRealtimeTopics(live && enabled ? [topicOf('deployment', id)] : [], (event) => {
     if (!live || !enabled) return;
     if (event.event !== REALTIME_EVENTS.deploymentLog || event.payload.deployment_id !== id) return;
-    const line = event.payload;
-    setStreamed((current) => {
-      const lines = current.id === id ? current.lines : NO_LINES;
-      const next = withStreamedLine(lines, line);
-      return next === lines && current.id === id ? current : { id, lines: next };
+    if (arrived.current.id !== id) arrived.current = { id, lines: [] };
+    arrived.current.lines.push(event.payload);
+    frame.current ??= requestAnimationFrame(() => {
+      frame.current = null;
+      const batch = arrived.current;
+      arrived.current = { id: batch.id, lines: [] };
+      setStreamed((current) => {
+        const lines = current.id === batch.id ? current.lines : NO_LINES;
+        const next = withStreamedLines(lines, batch.lines);
+        return next === lines && current.id === batch.id ? current : { id: batch.id, lines: next };
+      });
     });
     if (catchUp.current) {
       catchUp.current = false;

@@ -56,7 +56,12 @@ function LoadedLog({
   const [minimum, setMinimum] = useState<LogMinimum>('debug');
   const [filterText, setFilterText] = useState('');
   const needle = useDebouncedValue(filterText, FILTER_SETTLE_MS).trim();
-  const shown = useMemo(() => shownLogLines(lines, minimum, needle), [lines, minimum, needle]);
+  // The filter carries over from one render to the next while the log only grows.
+  const [filterOwner] = useState(() => ({}));
+  const shown = useMemo(
+    () => shownLogLines(lines, minimum, needle, filterOwner),
+    [lines, minimum, needle, filterOwner],
+  );
 
   const list = useRef<VirtualListHandle>(null);
   const { following, onScroll, toggle } = useFollow(list, shown, live);
