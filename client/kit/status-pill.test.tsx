@@ -42,6 +42,6 @@ describe('StatusPill', () => {
   it('shows the icon instead of the dot when both are asked for, spinning while in progress', () => {
     const { container } = render(<StatusPill kind="check" status="in_progress" withIcon dot />);
     expect(pulsingDot(container)).toBe(false);
-    expect(container.querySelector('svg.animate-spin')).not.toBeNull();
+    expect(container.querySelector('svg.animate-spin-briefly')).not.toBeNull();
   });
 });

@@ -90,7 +90,7 @@ const kinds: Record<StatusKind, KindRules> = {
 function statusIcon(rules: KindRules, status: string) {
   // Statuses come unchecked from the server: inherited names such as "constructor" must not match.
   const Icon = (Object.hasOwn(rules.icons, status) && rules.icons[status]) || rules.fallbackIcon;
-  return <Icon aria-hidden className={cx(Icon === LoaderCircle && 'animate-spin')} />;
+  return <Icon aria-hidden className={cx(Icon === LoaderCircle && 'animate-spin-briefly')} />;
 }
 
 export interface StatusPillProps extends Omit<PillProps, 'tone' | 'dot' | 'pulse' | 'icon'> {

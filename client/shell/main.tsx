@@ -1,6 +1,7 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../assets/styles.css';
+import { reflectWindowActivity } from '../core/window-activity';
 import { App } from './app';
 
 const root = document.getElementById('root');
@@ -12,6 +13,8 @@ document.addEventListener('contextmenu', (event) => {
   const target = event.target instanceof Element ? event.target : null;
   if (!target?.closest('[data-native-menu="true"]')) event.preventDefault();
 });
+
+reflectWindowActivity();
 
 createRoot(root).render(
   <StrictMode>

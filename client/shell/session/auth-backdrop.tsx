@@ -1,9 +1,14 @@
-import type { ReactNode } from 'react';
+import { useRef, useState, type ReactNode } from 'react';
 import { cx } from '../../kit';
 import './auth-backdrop.css';
+import { useGlowDrift } from './use-glow-drift';
 
 /** The full window behind the sign-in, callback and restore screens, content centred on it. */
 export function AuthBackdrop({ className, children }: { className?: string; children: ReactNode }) {
+  const glowA = useRef<HTMLDivElement>(null);
+  const glowB = useRef<HTMLDivElement>(null);
+  const [glows] = useState(() => [glowA, glowB] as const);
+  useGlowDrift(glows);
   return (
     <div
       className={cx(
@@ -11,8 +16,8 @@ export function AuthBackdrop({ className, children }: { className?: string; chil
         className,
       )}
     >
-      <div aria-hidden className="vantor-backdrop-glow vantor-backdrop-glow-a" />
-      <div aria-hidden className="vantor-backdrop-glow vantor-backdrop-glow-b" />
+      <div ref={glowA} aria-hidden className="vantor-backdrop-glow vantor-backdrop-glow-a" />
+      <div ref={glowB} aria-hidden className="vantor-backdrop-glow vantor-backdrop-glow-b" />
       <div aria-hidden className="vantor-backdrop-grid" />
       {children}
     </div>

@@ -28,7 +28,10 @@ export const REVIEW_CARD_HEIGHT = 88;
 const checkLooks: Record<string, { tone: Tone; icon: React.ReactNode }> = {
   success: { tone: 'success', icon: <CircleCheck aria-hidden /> },
   failure: { tone: 'danger', icon: <CircleX aria-hidden /> },
-  in_progress: { tone: 'info', icon: <LoaderCircle aria-hidden className="animate-spin" /> },
+  in_progress: {
+    tone: 'info',
+    icon: <LoaderCircle aria-hidden className="animate-spin-briefly" />,
+  },
 };
 const otherChecks = { tone: 'neutral' as Tone, icon: <CircleSlash aria-hidden /> };
 
