@@ -10,7 +10,10 @@ import { pollUntil } from './wait';
  * attaches only when asked, through the engine's inspector server, so nothing drives the
  * window while it starts.
  */
-export async function launchAppWindow(hostBinary: string): Promise<LaunchedWindow> {
+export async function launchAppWindow(
+  hostBinary: string,
+  extraEnv: Record<string, string> = {},
+): Promise<LaunchedWindow> {
   const home = freshHome('app');
   const inspectorPort = await freePort();
   const app = start(hostBinary, ['--automation'], {
@@ -19,6 +22,7 @@ export async function launchAppWindow(hostBinary: string): Promise<LaunchedWindo
       ...home.env,
       WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
       NO_COLOR: '1',
+      ...extraEnv,
     },
     stdio: 'ignore',
   });

@@ -66,7 +66,7 @@ export interface LogGrowthResult {
  * Starts a run as the signed-in user on the first of their environments that takes one; its
  * Deploy step then writes a line every quarter second for the rollout watch.
  */
-function startRun(platform: Platform, actor: Actor): DeploymentRow {
+export function startRun(platform: Platform, actor: Actor): DeploymentRow {
   const { store } = platform;
   const visible = platform.access.projectIdsOf(actor.user.id);
   const environments = store.environments.filter(

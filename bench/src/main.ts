@@ -7,8 +7,11 @@ import { launchAppWindow } from './app-window';
 import { measureAssetServing } from './asset-serving';
 import { measureBundle } from './bundle';
 import { launchChromiumWindow } from './chromium-window';
+import { measureFirstRender } from './first-render';
+import { measureIdleCpu } from './idle-cpu';
 import { measureListRows } from './list-rows';
 import { LOG_GROWTH_MINUTES, measureLogGrowth } from './log-growth';
+import type { EngineVariant } from './engine-variants';
 import { describeMachine } from './machine';
 import { measureMemory } from './memory';
 import { measureRealtimeLoad } from './realtime-load';
@@ -71,18 +74,41 @@ try {
     app: () => launchAppWindow(settings.hostBinary),
     chromium: () => Promise.resolve(launchChromiumWindow(`${bench.origin}/`)),
   };
+  const launchVariant = (variant: EngineVariant) =>
+    launchAppWindow(settings.hostBinary, variant.env);
   const assetServing = await attempt('assetServing', 'Asset serving', () =>
     measureAssetServing(settings.schemeBench),
   );
   const startUp = await attempt('startUp', 'Start-up', () =>
     measureStartUp(launchers, settings.starts, log),
   );
-  const memory = await attempt('memory', 'Memory', () => measureMemory(launchers, bench.account));
+  const idleCpu = await attempt('idleCpu', 'Idle CPU on each screen', () =>
+    measureIdleCpu(
+      launchers,
+      launchVariant,
+      bench.account,
+      {
+        platform: bench.sandbox.platform,
+        actor: {
+          user: bench.sandbox.platform.store.users.require(bench.userId),
+          ip: '127.0.0.1',
+          userAgent: 'vantor-bench',
+        },
+      },
+      log,
+    ),
+  );
+  const memory = await attempt('memory', 'Memory', () =>
+    measureMemory(launchers, launchVariant, bench.account),
+  );
   const bundle = await attempt('bundle', 'Bundle', () =>
     measureBundle(bench.origin, settings.clientDir, settings.manifest, bench.account),
   );
   const listRows = await attempt('listRows', 'Pull request list with 1,000 rows', () =>
     measureListRows(bench.origin, bench.account),
+  );
+  const firstRender = await attempt('firstRender', 'First render of each main screen', () =>
+    measureFirstRender(bench.origin, bench.account),
   );
   const realtimeLoad = await attempt('realtimeLoad', 'Realtime load', () =>
     measureRealtimeLoad(bench.origin, bench.account, bench.sandbox.platform, bench.userId),
@@ -102,10 +128,12 @@ try {
   );
   const measurements = {
     startUp,
+    idleCpu,
     memory,
     assetServing,
     bundle,
     listRows,
+    firstRender,
     realtimeLoad,
     logGrowth,
   };

@@ -1,5 +1,6 @@
 import { setTimeout as delay } from 'node:timers/promises';
 import type { Account } from '../../sandbox/src/settings';
+import { compareVariants, ENGINE_VARIANTS, type EngineVariant } from './engine-variants';
 import type { ScreenState } from './page-scripts';
 import { openPullRequestList, type Engine, type LaunchedWindow } from './page-window';
 import { treeMemory, type ProcessMemory } from './processes';
@@ -18,6 +19,8 @@ export interface MemoryResult {
   chromium: EngineMemory;
   /** The app's PSS over Chromium's. */
   ratio: number;
+  /** The app with each engine variant alone, when the run compares them. */
+  variants: { name: string; totalKiB: number; ratio: number }[];
 }
 
 export interface TreeMemory {
@@ -54,9 +57,15 @@ async function measureOne(window: LaunchedWindow, account: Account): Promise<Eng
 /** PSS of each window's whole process tree with the pull request list open after sign-in. */
 export async function measureMemory(
   launchers: Record<Engine, () => Promise<LaunchedWindow>>,
+  launchVariant: (variant: EngineVariant) => Promise<LaunchedWindow>,
   account: Account,
 ): Promise<MemoryResult> {
   const app = await measureOne(await launchers.app(), account);
   const chromium = await measureOne(await launchers.chromium(), account);
-  return { app, chromium, ratio: round(app.totalKiB / chromium.totalKiB) };
+  const variants = [];
+  for (const variant of compareVariants ? ENGINE_VARIANTS : []) {
+    const { totalKiB } = await measureOne(await launchVariant(variant), account);
+    variants.push({ name: variant.name, totalKiB, ratio: round(totalKiB / chromium.totalKiB) });
+  }
+  return { app, chromium, ratio: round(app.totalKiB / chromium.totalKiB), variants };
 }

@@ -1,5 +1,7 @@
 import type { AssetServingResult } from './asset-serving';
 import type { BundleResult } from './bundle';
+import { FIRST_RENDER_TASK_BUDGET_MS, type FirstRenderResult } from './first-render';
+import { IDLE_CORE_BUDGET_PERCENT, type IdleCpuResult } from './idle-cpu';
 import type { ListRowsResult } from './list-rows';
 import type { LogGrowthResult } from './log-growth';
 import type { Machine } from './machine';
@@ -14,10 +16,12 @@ export interface Failed {
 
 export interface Measurements {
   startUp: StartUpResult | Failed;
+  idleCpu: IdleCpuResult | Failed;
   memory: MemoryResult | Failed;
   assetServing: AssetServingResult | Failed;
   bundle: BundleResult | Failed;
   listRows: ListRowsResult | Failed;
+  firstRender: FirstRenderResult | Failed;
   realtimeLoad: RealtimeLoadResult | Failed;
   logGrowth: LogGrowthResult | Failed;
 }
@@ -61,6 +65,22 @@ export function checkBudgets(results: Measurements): BudgetCheck[] {
       value: r.ratio.toFixed(2),
       pass: r.ratio <= 1,
     })),
+    check(
+      'Idle CPU, worst screen',
+      `≤ ${IDLE_CORE_BUDGET_PERCENT} % and ≤ 1.0× Chromium`,
+      results.idleCpu,
+      (r) => {
+        const worst = [...r.app].sort((a, b) => b.treePercent - a.treePercent)[0];
+        const worstRatio = Math.max(0, ...r.ratios.map((x) => x.ratio ?? 0));
+        if (!worst) return null;
+        return {
+          value: `${worst.treePercent} % (${worst.route}), ratio up to ${worstRatio}`,
+          pass:
+            r.app.every((s) => s.treePercent <= IDLE_CORE_BUDGET_PERCENT) &&
+            r.ratios.every((x) => x.ratio === null || x.ratio <= 1),
+        };
+      },
+    ),
     check('Memory (PSS), app / Chromium', '≤ 0.5', results.memory, (r) => ({
       value: r.ratio.toFixed(2),
       pass: r.ratio <= 0.5,
@@ -73,6 +93,24 @@ export function checkBudgets(results: Measurements): BudgetCheck[] {
       value: kB(r.signIn.jsBrotliBytes),
       pass: r.signIn.jsBrotliBytes <= SIGN_IN_SCRIPT_BUDGET_BYTES,
     })),
+    check(
+      'Longest task of a first render',
+      `< ${FIRST_RENDER_TASK_BUDGET_MS} ms`,
+      results.firstRender,
+      (r) => {
+        const worst = [...r.screens].sort(
+          (a, b) => (b.longestTaskMs ?? 0) - (a.longestTaskMs ?? 0),
+        )[0];
+        if (!worst) return null;
+        return {
+          value:
+            worst.longestTaskMs === null
+              ? 'none of 50 ms or more'
+              : `${worst.longestTaskMs} ms (${worst.route})`,
+          pass: (worst.longestTaskMs ?? 0) < FIRST_RENDER_TASK_BUDGET_MS,
+        };
+      },
+    ),
     check('Longest task under realtime load', '≤ 50 ms', results.realtimeLoad, (r) => ({
       value: r.longestTaskMs === null ? 'none of 50 ms or more' : `${r.longestTaskMs} ms`,
       pass: r.longestTaskMs === null || r.longestTaskMs <= 50,
@@ -98,6 +136,24 @@ function startUpLines(r: StartUpResult): string[] {
   ];
 }
 
+function idleLines(r: IdleCpuResult): string[] {
+  const percent = (value: number | null) => (value === null ? '—' : `${value} %`);
+  const state = (s: IdleCpuResult['app'][number]) =>
+    `${s.visible ? '' : ', hidden'}${s.focused ? '' : ', unfocused'}`;
+  return [
+    `Idle CPU (${r.seconds} s per screen, percent of one core: window's process tree, display server apart):`,
+    ...r.app.map((app, i) => {
+      const base = r.chromium[i];
+      const ratio = r.ratios[i]?.ratio;
+      return `  ${app.route.padEnd(18)} app ${percent(app.treePercent)} (display ${percent(app.displayPercent)}${state(app)}), Chromium ${percent(base?.treePercent ?? null)} (display ${percent(base?.displayPercent ?? null)}${base ? state(base) : ''}), ratio ${ratio ?? '—'}`;
+    }),
+    ...r.variants.map(
+      (v) =>
+        `  ${v.screen.route.padEnd(18)} app with ${v.name}: ${percent(v.screen.treePercent)} (display ${percent(v.screen.displayPercent)}${state(v.screen)})`,
+    ),
+  ];
+}
+
 function memoryLines(r: MemoryResult): string[] {
   const processes = (list: { name: string; pssKiB: number }[]) =>
     list.map((p) => `${p.name} ${MiB(p.pssKiB)}`).join(', ');
@@ -106,6 +162,7 @@ function memoryLines(r: MemoryResult): string[] {
     `  app ${MiB(r.app.totalKiB)}: ${processes(r.app.processes)}`,
     `  Chromium ${MiB(r.chromium.totalKiB)}: ${processes(r.chromium.processes)}`,
     `  ratio ${r.ratio}`,
+    ...r.variants.map((v) => `  app with ${v.name}: ${MiB(v.totalKiB)}, ratio ${v.ratio}`),
   ];
 }
 
@@ -132,6 +189,16 @@ function listLines(r: ListRowsResult): string[] {
     `  1,000 rows: ${one(r.thousand)}`,
     `  100 rows: ${one(r.hundred)}`,
     `  ratio 1,000 / 100: ${r.ratio}`,
+  ];
+}
+
+function firstRenderLines(r: FirstRenderResult): string[] {
+  return [
+    'First render in Chromium (longest task from the route change to 2 s after; sign-in: from sending the form):',
+    ...r.screens.map(
+      (s) =>
+        `  ${s.route.padEnd(18)} ${s.longestTaskMs === null ? 'under 50 ms' : `${s.longestTaskMs} ms`} (${s.longTasks} of 50 ms or more)`,
+    ),
   ];
 }
 
@@ -193,12 +260,14 @@ export function summary(results: BenchResults): string {
     ),
     '',
     ...section('Start-up', results.startUp, startUpLines),
+    ...section('Idle CPU', results.idleCpu, idleLines),
     ...section('Memory', results.memory, memoryLines),
     ...section('Asset serving', results.assetServing, (r) => [
       `Asset serving: ${r.documents} documents per pass, scheme ${r.serveMs} ms, bare decode ${r.decodeMs} ms (median CPU time of ${r.repetitions}), ratio ${r.ratio}`,
     ]),
     ...section('Bundle', results.bundle, bundleLines),
     ...section('Pull request list', results.listRows, listLines),
+    ...section('First render', results.firstRender, firstRenderLines),
     ...section('Realtime load', results.realtimeLoad, realtimeLines),
     ...section('Live log memory growth', results.logGrowth, logGrowthLines),
     '',
