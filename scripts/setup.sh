@@ -12,6 +12,7 @@ debian_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   # run and test
   xvfb xauth x11-utils webkit2gtk-driver chromium dbus-x11 gnome-keyring
+  at-spi2-core
   fonts-dejavu-core imagemagick curl python3-pyatspi python3-xlib
 )
 

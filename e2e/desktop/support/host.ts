@@ -55,6 +55,9 @@ function accepts(port: number): Promise<boolean> {
 
 export interface RunningHost {
   readonly session: WebDriverSession;
+  /** The host's process id, and the address of the session bus it was given. */
+  readonly pid: number;
+  readonly busAddress: string;
   /** Everything the host wrote to standard output so far. */
   output(): string;
   /** The exit status once the host process ends. */
@@ -65,6 +68,8 @@ export interface RunningHost {
 export interface LaunchOptions {
   /** What answers the host's credential store; by default nothing, so it keeps a file. */
   readonly secrets?: SecretService;
+  /** Whether the host's accessibility tree is published on its bus, as in a desktop session. */
+  readonly accessibility?: boolean;
 }
 
 /**
@@ -74,7 +79,7 @@ export interface LaunchOptions {
  */
 export async function launchHost(
   env: Record<string, string> = {},
-  { secrets = 'none' }: LaunchOptions = {},
+  { secrets = 'none', accessibility = false }: LaunchOptions = {},
 ): Promise<RunningHost> {
   if (!existsSync(hostBinary)) {
     throw new Error(`no host test build at ${hostBinary}; run cmake --build --preset test`);
@@ -84,7 +89,7 @@ export async function launchHost(
   const home = mkdtempSync(join(tmpdir(), 'vantor-desktop-'));
   let bus: PrivateBus;
   try {
-    bus = await startPrivateBus(home, secrets);
+    bus = await startPrivateBus(home, { secrets, accessibility });
   } catch (error) {
     rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     throw error;
@@ -147,6 +152,8 @@ export async function launchHost(
     );
     return {
       session,
+      pid: host.pid ?? 0,
+      busAddress: bus.address,
       output: () => stdout,
       exited,
       stop: async () => {

@@ -69,11 +69,41 @@ async function startKeyring(address: string, home: string): Promise<void> {
   }
 }
 
+const accessibilityBusLauncher = '/usr/libexec/at-spi-bus-launcher';
+
+/**
+ * Starts the accessibility bus for the session bus at `address`, as a desktop session does, so
+ * that the host's toolkit and engine publish their accessibility tree on it. Its files go under
+ * `home`; stopping the launcher ends that bus and the registry on it.
+ */
+function startAccessibilityBus(address: string, home: string): ChildProcess {
+  const runtime = join(home, 'accessibility-run');
+  mkdirSync(runtime, { recursive: true, mode: 0o700 });
+  return spawn(accessibilityBusLauncher, ['--launch-immediately'], {
+    env: {
+      PATH: process.env.PATH,
+      HOME: home,
+      XDG_RUNTIME_DIR: runtime,
+      DBUS_SESSION_BUS_ADDRESS: address,
+    },
+    stdio: 'ignore',
+  });
+}
+
+export interface PrivateBusOptions {
+  readonly secrets: SecretService;
+  /** Whether assistive technology can read the host's accessibility tree through the bus. */
+  readonly accessibility?: boolean;
+}
+
 /**
  * Starts a session bus that only this host uses, so that it never reaches the keyring of
- * whoever runs the tests, and, when asked, a throwaway keyring on it.
+ * whoever runs the tests, and, when asked, a throwaway keyring and the accessibility bus on it.
  */
-export async function startPrivateBus(home: string, secrets: SecretService): Promise<PrivateBus> {
+export async function startPrivateBus(
+  home: string,
+  { secrets, accessibility = false }: PrivateBusOptions,
+): Promise<PrivateBus> {
   const folder = join(home, 'bus');
   mkdirSync(folder, { recursive: true, mode: 0o700 });
   writeFileSync(join(folder, 'bus.conf'), busConfig(folder));
@@ -82,7 +112,12 @@ export async function startPrivateBus(home: string, secrets: SecretService): Pro
     [`--config-file=${join(folder, 'bus.conf')}`, '--nofork', '--print-address'],
     { stdio: ['ignore', 'pipe', 'ignore'] },
   );
+  let accessibilityBus: ChildProcess | undefined;
   const stop = async () => {
+    if (accessibilityBus) {
+      accessibilityBus.kill();
+      await exitOf(accessibilityBus);
+    }
     bus.kill();
     await exitOf(bus);
   };
@@ -98,6 +133,7 @@ export async function startPrivateBus(home: string, secrets: SecretService): Pro
   }
   try {
     if (secrets === 'throwaway-keyring') await startKeyring(address, home);
+    if (accessibility) accessibilityBus = startAccessibilityBus(address, home);
   } catch (error) {
     await stop();
     throw error;
