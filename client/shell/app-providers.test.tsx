@@ -28,6 +28,7 @@ const signedOut: AuthState = {
   isAuthenticated: false,
   status: 'idle',
   error: null,
+  sessionRemembered: true,
 };
 
 function renderApp(path: string) {

@@ -287,6 +287,7 @@ describe('with a credential store', () => {
         saved.push(tokens);
         return Promise.resolve();
       },
+      remembersSession: () => true,
     };
     return { vault, saved };
   }

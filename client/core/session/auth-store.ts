@@ -26,6 +26,8 @@ export interface AuthState {
   status: SessionStatus;
   /** Message of the last failed sign-in or restore. */
   error: string | null;
+  /** False when the credential store refused the tokens: the session ends with the window. */
+  sessionRemembered: boolean;
 }
 
 export interface AuthActions {
@@ -56,7 +58,7 @@ const SIGNED_OUT = {
   isAuthenticated: false,
   status: 'idle',
   error: null,
-} as const satisfies AuthState;
+} as const satisfies Omit<AuthState, 'sessionRemembered'>;
 
 const token = z.string().min(1).nullable();
 
@@ -75,6 +77,7 @@ export function createAuthStore(vault: TokenVault): StoreApi<AuthStore> {
     },
     (set, get) => ({
       ...SIGNED_OUT,
+      sessionRemembered: true,
 
       login: async (email, password) => {
         set({ status: 'loading', error: null });
@@ -128,6 +131,7 @@ export function createAuthStore(vault: TokenVault): StoreApi<AuthStore> {
         // The guard gives a loading session its longer wait, and the vault may be slow to answer.
         if (!vault.keepsTokensInSessionStore) set({ status: 'loading' });
         const stored = await vault.load();
+        set({ sessionRemembered: vault.remembersSession() });
         if (stored && !get().accessToken) {
           vaulted = [stored.accessToken, stored.refreshToken];
           set(stored);
@@ -177,7 +181,9 @@ export function createAuthStore(vault: TokenVault): StoreApi<AuthStore> {
   const follow = ({ accessToken, refreshToken }: AuthState) => {
     if (accessToken === vaulted[0] && refreshToken === vaulted[1]) return;
     vaulted = [accessToken, refreshToken];
-    void vault.save(accessToken && refreshToken ? { accessToken, refreshToken } : null);
+    void vault
+      .save(accessToken && refreshToken ? { accessToken, refreshToken } : null)
+      .then(() => store.setState({ sessionRemembered: vault.remembersSession() }));
   };
   store.subscribe(follow);
   return store;

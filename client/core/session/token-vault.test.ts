@@ -65,4 +65,20 @@ describe('the credential store vault', () => {
     expect(warn).toHaveBeenCalledTimes(1);
     expect(JSON.stringify(warn.mock.calls)).not.toContain('a1');
   });
+
+  // A keyring that is locked, or whose unlock was declined, refuses; the tokens then live in
+  // this window alone, until the keyring answers again.
+  it('says whether the session is remembered after each load and save', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    let refuse = true;
+    const vault = createCredentialStoreVault(() =>
+      refuse ? Promise.reject(new Error('the Secret Service refused')) : Promise.resolve(null),
+    );
+    expect(vault.remembersSession()).toBe(true);
+    await vault.load();
+    expect(vault.remembersSession()).toBe(false);
+    refuse = false;
+    await vault.save({ accessToken: 'a1', refreshToken: 'r1' });
+    expect(vault.remembersSession()).toBe(true);
+  });
 });

@@ -13,6 +13,8 @@ export interface TokenVault {
   load(): Promise<SessionTokens | null>;
   /** Keeps these tokens, or forgets them for null. */
   save(tokens: SessionTokens | null): Promise<void>;
+  /** False once the last load or save failed: the tokens live in this window's memory alone. */
+  remembersSession(): boolean;
 }
 
 /** The browser: the session store persists the tokens itself. */
@@ -20,6 +22,7 @@ export const sessionStoreVault: TokenVault = {
   keepsTokensInSessionStore: true,
   load: () => Promise.resolve(null),
   save: () => Promise.resolve(),
+  remembersSession: () => true,
 };
 
 export type Invoke = (command: string, args: Record<string, unknown>) => Promise<unknown>;
@@ -49,7 +52,9 @@ function decode(value: unknown): SessionTokens | null {
  */
 export function createCredentialStoreVault(invoke: Invoke): TokenVault {
   let warned = false;
+  let remembers = true;
   const warnOnce = (failure: unknown) => {
+    remembers = false;
     if (warned) return;
     warned = true;
     console.warn(
@@ -71,6 +76,7 @@ export function createCredentialStoreVault(invoke: Invoke): TokenVault {
       inTurn(async () => {
         try {
           const stored = await invoke('plugin:secrets|get', { key: SECRET_KEY });
+          remembers = true;
           if (stored === null || stored === undefined) return null;
           const tokens = decode(stored);
           if (tokens === null) {
@@ -94,9 +100,11 @@ export function createCredentialStoreVault(invoke: Invoke): TokenVault {
             });
             await invoke('plugin:secrets|set', { key: SECRET_KEY, value });
           }
+          remembers = true;
         } catch (failure) {
           warnOnce(failure);
         }
       }),
+    remembersSession: () => remembers,
   };
 }

@@ -48,6 +48,20 @@ const password = () => screen.getByLabelText('Password');
 const signIn = () => screen.getByRole('button', { name: 'Sign in' });
 
 describe('LoginPage', () => {
+  it('says, when the credential store refused the session, that it will not be remembered', () => {
+    authStore.setState({ sessionRemembered: false });
+    renderLogin();
+    expect(screen.getByRole('status')).toHaveTextContent(
+      'The system keyring is locked or declined, so this session will not be remembered',
+    );
+    authStore.setState({ sessionRemembered: true });
+  });
+
+  it('says nothing of the keyring while it keeps the session', () => {
+    renderLogin();
+    expect(screen.queryByText(/will not be remembered/)).toBeNull();
+  });
+
   it('opens with the e-mail field focused', () => {
     renderLogin();
     expect(email()).toHaveFocus();

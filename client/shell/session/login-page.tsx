@@ -29,6 +29,7 @@ function FieldError({ id, message }: { id: string; message: string | undefined }
 /** The sign-in screen: e-mail and password, GitHub, and the test account when there is one. */
 export function LoginPage() {
   const login = useAuthStore((state) => state.login);
+  const sessionRemembered = useAuthStore((state) => state.sessionRemembered);
   const navigate = useNavigate();
   const location = useLocation();
   const testAccount = buildSettings.testAccount;
@@ -105,6 +106,12 @@ export function LoginPage() {
         <div className={cx(panelClass({ tone: 'surface', elevated: true }), 'gap-4 p-5')}>
           <form noValidate onSubmit={(event) => void submit(event)} className="flex flex-col gap-4">
             {banner && <ErrorBanner error={banner} />}
+            {!sessionRemembered && (
+              <p role="status" className="rounded-md bg-surface-2 px-3 py-2 text-sm text-fg-2">
+                The system keyring is locked or declined, so this session will not be remembered:
+                you will sign in again when the window closes.
+              </p>
+            )}
 
             <div className="flex flex-col gap-1.5">
               <Label htmlFor="login-email">Email</Label>
