@@ -168,9 +168,21 @@ describe('GitHub sign-in', () => {
       'http://localhost:1420',
     );
 
+    // A native app's loopback listener, on whatever port it picked.
+    for (const loopback of ['http://127.0.0.1:49152', 'http://[::1]:61000']) {
+      const native = await start(
+        `?redirect_uri=${encodeURIComponent(`${loopback}/auth/callback`)}`,
+      );
+      const back = await consent(native.body.authorize_url, native.body.state, 'approve');
+      expect(`${back.origin}${back.pathname}`).toBe(`${loopback}/auth/callback`);
+    }
+
     for (const target of [
       'https://evil.example/auth/callback',
       'http://localhost:1420/elsewhere',
+      'https://127.0.0.1:49152/auth/callback',
+      'http://127.0.0.1:49152/elsewhere',
+      'http://127.0.0.2:49152/auth/callback',
     ]) {
       expect((await start(`?redirect_uri=${encodeURIComponent(target)}`)).status).toBe(400);
     }

@@ -44,6 +44,14 @@ function signInResult(platform: Platform, context: RequestContext, parts: AuthPa
   return ok({ user, ...tokens });
 }
 
+/**
+ * A native app's loopback redirect: the loopback address as an IP literal on any port, since
+ * the app picks a free port for each sign-in (RFC 8252, 7.3).
+ */
+function isLoopbackRedirect(url: URL): boolean {
+  return url.protocol === 'http:' && (url.hostname === '127.0.0.1' || url.hostname === '[::1]');
+}
+
 /** The client's callback address on an allowed origin; anything else would be an open redirect. */
 function callbackAddress(context: RequestContext, parts: AuthParts): string {
   const requested = context.query.text('redirect_uri');
@@ -55,9 +63,10 @@ function callbackAddress(context: RequestContext, parts: AuthParts): string {
       throw ApiFailure.badRequest('redirect_uri is not an address.');
     }
     const origin = url.protocol === 'tarnhold:' ? `tarnhold://${url.host}` : url.origin;
-    if (!parts.origins.allows(origin) || url.pathname !== '/auth/callback') {
+    const allowed = isLoopbackRedirect(url) || parts.origins.allows(origin);
+    if (!allowed || url.pathname !== '/auth/callback') {
       throw ApiFailure.badRequest(
-        'redirect_uri must be /auth/callback on one of the client origins.',
+        'redirect_uri must be /auth/callback on one of the client origins or the loopback address.',
       );
     }
     return `${origin}/auth/callback`;
