@@ -84,7 +84,10 @@ export function TabsTrigger({
 export function TabsContent({ className, ...props }: ComponentProps<typeof TabsPrimitive.Content>) {
   return (
     <TabsPrimitive.Content
-      className={cx('outline-none data-[state=active]:animate-fade-in', className)}
+      className={cx(
+        'outline-none focus-visible:ring-2 focus-visible:ring-accent focus-visible:ring-inset data-[state=active]:animate-fade-in',
+        className,
+      )}
       {...props}
     />
   );

@@ -46,7 +46,7 @@ export function TitleSearch() {
         aria-keyshortcuts="Control+K Meta+K"
         onClick={() => open('')}
         onKeyDown={onKeyDown}
-        className="h-8 w-full cursor-pointer rounded-md border border-line bg-input pr-16 pl-8 text-base text-fg outline-none placeholder:text-fg-muted hover:border-line-strong focus-visible:border-accent"
+        className="h-8 w-full cursor-pointer rounded-md border border-line bg-input pr-16 pl-8 text-base text-fg outline-none placeholder:text-fg-muted hover:border-line-strong focus-visible:border-accent focus-visible:ring-2 focus-visible:ring-accent/50"
       />
       <Kbd aria-hidden className="pointer-events-none absolute right-2">
         {formatShortcut('mod+k')}
