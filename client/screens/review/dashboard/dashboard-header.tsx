@@ -60,7 +60,7 @@ export function DashboardHeader({
   onOpenRepository: () => void;
 }) {
   return (
-    <header aria-label="Overview" className="flex animate-slide-up flex-col gap-2">
+    <header role="group" aria-label="Overview" className="flex animate-slide-up flex-col gap-2">
       <div className="flex flex-wrap items-center justify-between gap-3">
         <h1 className="text-xl font-semibold text-fg">{greeting}</h1>
         <div className="flex flex-wrap items-center gap-2">

@@ -79,7 +79,7 @@ const GRID = 'grid grid-cols-2 gap-3 min-[1280px]:grid-cols-4';
 export function SummaryRow({ tiles, state }: { tiles: readonly SummaryTile[]; state: PanelState }) {
   if (state.loading) {
     return (
-      <div aria-busy="true" aria-label="Summary" className={GRID}>
+      <div role="group" aria-busy="true" aria-label="Summary" className={GRID}>
         {[0, 1, 2, 3].map((index) => (
           <Skeleton key={index} shape="block" className="h-[104px]" />
         ))}
