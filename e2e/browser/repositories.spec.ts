@@ -11,7 +11,12 @@ test.beforeEach(async ({ request }) => {
 });
 
 const toasts = (page: Page) => page.getByRole('region', { name: /^Messages/ });
-const cards = (page: Page) => page.getByRole('list', { name: 'Repositories' }).getByRole('group');
+// A card is a group with its repository's link; a disabled control's reason is a group too.
+const cards = (page: Page) =>
+  page
+    .getByRole('list', { name: 'Repositories' })
+    .getByRole('group')
+    .filter({ has: page.getByRole('link') });
 
 async function openList(page: Page) {
   await signInToShell(page, '/repositories');
