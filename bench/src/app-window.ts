@@ -27,7 +27,6 @@ export async function launchAppWindow(
     stdio: 'ignore',
   });
   let driver: Started | undefined;
-  let session: WebDriverSession | undefined;
   return {
     engine: 'app',
     process: app,
@@ -46,13 +45,13 @@ export async function launchAppWindow(
         Boolean,
       );
       const attached = await WebDriverSession.create(driverUrl);
-      session = attached;
       return { run: <T>(body: string) => attached.execute<T>(body) };
     },
     async close() {
-      await session?.end().catch(() => undefined);
-      if (driver) await stopTree(driver);
+      // The app goes first: attached to a running browser, the driver's own session end waits
+      // about a minute for it to go away.
       await stopTree(app);
+      if (driver) await stopTree(driver);
       home.remove();
     },
   };

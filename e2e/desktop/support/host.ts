@@ -156,10 +156,9 @@ export async function launchHost(
       busAddress: bus.address,
       output: () => stdout,
       exited,
-      stop: async () => {
-        await session.end().catch(() => undefined);
-        await cleanUp();
-      },
+      // Ending the driver's session first would hang: attached to a running browser, the
+      // driver waits about a minute for it to go away. Stopping the host ends the session too.
+      stop: cleanUp,
     };
   } catch (error) {
     await cleanUp();

@@ -97,8 +97,4 @@ export class WebDriverSession {
   closeWindow(): Promise<string[]> {
     return this.command('DELETE', '/window');
   }
-
-  async end(): Promise<void> {
-    await this.command('DELETE', '');
-  }
 }
