@@ -13,8 +13,11 @@ summary=()
 total_passed=0
 total_failed=0
 
+# Each step's wall time goes beside its counts, so a slow step shows where the run's time went.
+step_started=$SECONDS
 record() { # name passed failed
-  summary+=("$(printf '%-22s %5d passed, %d failed' "$1" "$2" "$3")")
+  summary+=("$(printf '%-22s %5d passed, %d failed  (%ds)' "$1" "$2" "$3" $((SECONDS - step_started)))")
+  step_started=$SECONDS
   total_passed=$((total_passed + $2))
   total_failed=$((total_failed + $3))
 }
