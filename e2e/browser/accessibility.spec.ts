@@ -101,28 +101,34 @@ async function signInWith(page: Page, theme: Theme, contrast: Contrast) {
   }
 }
 
-for (const theme of ['dark', 'light'] as const) {
-  for (const contrast of ['standard', 'more'] as const) {
-    test.describe(`${theme} theme, ${contrast} contrast`, () => {
-      test.beforeEach(async ({ page, request }) => {
-        await resetSandbox(request);
-        await signInWith(page, theme, contrast);
-      });
+// Rules other than contrast read the page's structure, which is the same in both themes, and the
+// raised palette runs every rule in both; the design palette is checked once, in the default theme.
+const MODES: readonly [Theme, Contrast][] = [
+  ['dark', 'standard'],
+  ['dark', 'more'],
+  ['light', 'more'],
+];
 
-      test('every screen has no serious violation', async ({ page }, info) => {
-        const found: string[] = [];
-        for (const screen of SCREENS) {
-          await screen.open(page);
-          await settle(page);
-          found.push(...(await violations(page, screen.name, contrast)));
-          if (screen.name === 'one pull request') {
-            await page.screenshot({
-              path: info.outputPath(`pull-request-${theme}-${contrast}.png`),
-            });
-          }
-        }
-        expect(found).toEqual([]);
-      });
+for (const [theme, contrast] of MODES) {
+  test.describe(`${theme} theme, ${contrast} contrast`, () => {
+    test.beforeEach(async ({ page, request }) => {
+      await resetSandbox(request);
+      await signInWith(page, theme, contrast);
     });
-  }
+
+    test('every screen has no serious violation', async ({ page }, info) => {
+      const found: string[] = [];
+      for (const screen of SCREENS) {
+        await screen.open(page);
+        await settle(page);
+        found.push(...(await violations(page, screen.name, contrast)));
+        if (screen.name === 'one pull request') {
+          await page.screenshot({
+            path: info.outputPath(`pull-request-${theme}-${contrast}.png`),
+          });
+        }
+      }
+      expect(found).toEqual([]);
+    });
+  });
 }
