@@ -10,6 +10,7 @@ export * from './checkbox';
 export * from './class-names';
 export * from './collapsible';
 export * from './copy-button';
+export * from './data-table';
 export * from './dialog';
 export * from './diff-stat';
 export * from './dropdown';

@@ -7,6 +7,9 @@ import {
   Avatar,
   Button,
   ButtonLink,
+  DataCell,
+  DataRow,
+  DataTable,
   EmptyState,
   ErrorState,
   Panel,
@@ -21,12 +24,20 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
+  type DataColumn,
 } from '../../../kit';
 import { INVITE_REASON } from '../../shared/members/member-rules';
 import { PermissionMatrix } from '../../shared/members/permission-matrix';
 import { memberLockReason, roleOffered, searchMembers } from './member-rules';
 import type { ProjectContext } from './use-project-context';
 import { useRoleChange } from './use-role-change';
+
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Member', width: 'w-[36%]' },
+  { label: 'Email' },
+  { label: 'Joined', width: 'w-28' },
+  { label: 'Role', width: 'w-[180px]', align: 'end' },
+];
 
 function MemberRow({
   member,
@@ -47,8 +58,8 @@ function MemberRow({
     ownerCount,
   });
   return (
-    <tr className="border-b border-line-subtle last:border-b-0">
-      <td className="px-4 py-2">
+    <DataRow>
+      <DataCell>
         <div className="flex items-center gap-2">
           <Avatar name={name} src={member.user.avatar_url} size={24} />
           <div className="min-w-0">
@@ -63,12 +74,12 @@ function MemberRow({
             <p className="truncate font-mono text-xs text-fg-3">@{member.user.login}</p>
           </div>
         </div>
-      </td>
-      <td className="truncate px-2 py-2 text-sm text-fg-muted">{member.user.email}</td>
-      <td className="px-2 py-2 text-sm text-fg-muted">
+      </DataCell>
+      <DataCell className="truncate text-sm text-fg-muted">{member.user.email}</DataCell>
+      <DataCell className="text-sm text-fg-muted">
         <RelativeTime value={member.created_at} />
-      </td>
-      <td className="py-2 pr-4 pl-2 text-right">
+      </DataCell>
+      <DataCell align="end">
         <ReasonTooltip reason={reason}>
           <Select
             value={member.role}
@@ -91,8 +102,8 @@ function MemberRow({
             </SelectContent>
           </Select>
         </ReasonTooltip>
-      </td>
-    </tr>
+      </DataCell>
+    </DataRow>
   );
 }
 
@@ -135,37 +146,17 @@ function MemberList({ context, search }: { context: ProjectContext; search: stri
     );
   }
   return (
-    <div className="overflow-x-auto">
-      <table className="w-full min-w-[640px] table-fixed border-collapse text-left">
-        <thead>
-          <tr className="border-b border-line-subtle text-sm text-fg-3">
-            <th scope="col" className="w-[36%] px-4 py-2 font-medium">
-              Member
-            </th>
-            <th scope="col" className="px-2 py-2 font-medium">
-              Email
-            </th>
-            <th scope="col" className="w-28 px-2 py-2 font-medium">
-              Joined
-            </th>
-            <th scope="col" className="w-[180px] py-2 pr-4 pl-2 text-right font-medium">
-              Role
-            </th>
-          </tr>
-        </thead>
-        <tbody>
-          {shown.map((member) => (
-            <MemberRow
-              key={member.user.id}
-              member={member}
-              context={context}
-              ownerCount={ownerCount}
-              roleChange={roleChange}
-            />
-          ))}
-        </tbody>
-      </table>
-    </div>
+    <DataTable caption="Members" columns={COLUMNS} minWidth={640} fixed>
+      {shown.map((member) => (
+        <MemberRow
+          key={member.user.id}
+          member={member}
+          context={context}
+          ownerCount={ownerCount}
+          roleChange={roleChange}
+        />
+      ))}
+    </DataTable>
   );
 }
 

@@ -3,6 +3,9 @@ import { formatCount } from '../../../core/format';
 import type { Repository } from '../../../core/records';
 import {
   Button,
+  DataCell,
+  DataRow,
+  DataTable,
   EmptyState,
   ErrorState,
   Panel,
@@ -10,14 +13,23 @@ import {
   RelativeTime,
   RowsSkeleton,
   Tooltip,
+  type DataColumn,
 } from '../../../kit';
 import { RepositoryLink } from '../../shared/repository-link';
 import type { ProjectContext } from './use-project-context';
 
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Repository', width: 'w-[40%]' },
+  { label: 'Default branch' },
+  { label: 'Open PRs', width: 'w-24', align: 'end' },
+  { label: 'Stars', width: 'w-20', align: 'end' },
+  { label: 'Updated', width: 'w-32', align: 'end' },
+];
+
 function RepositoryRow({ repository }: { repository: Repository }) {
   return (
-    <tr className="border-b border-line-subtle last:border-b-0">
-      <td className="px-4 py-2">
+    <DataRow>
+      <DataCell>
         <div className="flex min-w-0 items-center gap-1.5">
           <RepositoryLink repository={repository} />
           {repository.private && (
@@ -35,26 +47,26 @@ function RepositoryRow({ repository }: { repository: Repository }) {
         <p className="truncate text-sm text-fg-muted">
           {repository.description ?? repository.full_name}
         </p>
-      </td>
-      <td className="px-2 py-2">
+      </DataCell>
+      <DataCell>
         <span className="inline-flex items-center gap-1 font-mono text-sm text-fg-2 [&_svg]:size-3">
           <GitBranch aria-hidden />
           {repository.default_branch}
         </span>
-      </td>
-      <td className="px-2 py-2 text-right text-sm tabular-nums">
+      </DataCell>
+      <DataCell align="end" className="text-sm tabular-nums">
         {formatCount(repository.open_pr_count)}
-      </td>
-      <td className="px-2 py-2 text-right text-sm tabular-nums">
+      </DataCell>
+      <DataCell align="end" className="text-sm tabular-nums">
         <span className="inline-flex items-center gap-1 [&_svg]:size-3">
           <Star aria-hidden />
           {formatCount(repository.stars)}
         </span>
-      </td>
-      <td className="py-2 pr-4 pl-2 text-right text-sm text-fg-muted">
+      </DataCell>
+      <DataCell align="end" className="text-sm text-fg-muted">
         <RelativeTime value={repository.updated_at} />
-      </td>
-    </tr>
+      </DataCell>
+    </DataRow>
   );
 }
 
@@ -104,33 +116,12 @@ export function RepositoriesTab({
     );
   }
   return (
-    <Panel className="overflow-x-auto">
-      <table className="w-full min-w-[720px] table-fixed border-collapse text-left">
-        <thead>
-          <tr className="border-b border-line-subtle text-sm text-fg-3">
-            <th scope="col" className="w-[40%] px-4 py-2 font-medium">
-              Repository
-            </th>
-            <th scope="col" className="px-2 py-2 font-medium">
-              Default branch
-            </th>
-            <th scope="col" className="w-24 px-2 py-2 text-right font-medium">
-              Open PRs
-            </th>
-            <th scope="col" className="w-20 px-2 py-2 text-right font-medium">
-              Stars
-            </th>
-            <th scope="col" className="w-32 py-2 pr-4 pl-2 text-right font-medium">
-              Updated
-            </th>
-          </tr>
-        </thead>
-        <tbody>
-          {list.map((repository) => (
-            <RepositoryRow key={repository.id} repository={repository} />
-          ))}
-        </tbody>
-      </table>
+    <Panel>
+      <DataTable caption="Repositories" columns={COLUMNS} minWidth={720} fixed>
+        {list.map((repository) => (
+          <RepositoryRow key={repository.id} repository={repository} />
+        ))}
+      </DataTable>
     </Panel>
   );
 }

@@ -8,7 +8,20 @@ import {
   type QuietHours,
 } from '../../../core/stores';
 import { NotificationKind } from '../../../core/vocabulary';
-import { Button, cx, focusRing, Input, ReasonTooltip, StatusDot, Switch } from '../../../kit';
+import {
+  Button,
+  cx,
+  DataCell,
+  DataRow,
+  DataRowHeader,
+  DataTable,
+  focusRing,
+  Input,
+  ReasonTooltip,
+  StatusDot,
+  Switch,
+  type DataColumn,
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsRow } from '../parts/settings-row';
 import {
@@ -38,82 +51,72 @@ function DeliveryMatrixCard() {
         </Button>
       }
     >
-      <div className="overflow-x-auto">
-        <table className="w-full min-w-[560px] border-collapse text-left">
-          <caption className="sr-only">
-            Notification kinds by delivery channel. Column headers toggle a whole channel.
-          </caption>
-          <thead>
-            <tr className="border-b border-line-subtle text-sm text-fg-3">
-              <th scope="col" className="px-4 py-2 font-medium">
-                Event
-              </th>
-              {NOTIFICATION_CHANNELS.map((channel) => {
-                const state = channelState(matrix, channel.id);
-                return (
-                  <th key={channel.id} scope="col" className="w-28 px-2 py-1.5 text-center">
-                    <button
-                      type="button"
-                      data-state={state}
-                      onClick={() => setMatrix(toggleChannel(matrix, channel.id))}
-                      className={cx(
-                        'inline-flex items-center gap-1.5 rounded-md px-2 py-1 font-medium text-fg-2 hover:bg-surface-2 hover:text-fg',
-                        focusRing,
-                      )}
-                    >
-                      <StatusDot tone={CHANNEL_STATE_TONE[state]} />
-                      {channel.label}
-                    </button>
-                  </th>
-                );
-              })}
-            </tr>
-          </thead>
-          <tbody>
-            {NotificationKind.values.map((kind) => {
-              const label = NotificationKind.label(kind);
-              const any = kindHasAnyChannel(matrix, kind);
-              return (
-                <tr
-                  key={kind}
-                  className={cx('border-b border-line-subtle last:border-b-0', rowHeight)}
+      <DataTable
+        caption="Notification kinds by delivery channel. Column headers toggle a whole channel."
+        columns={[
+          { label: 'Event' },
+          ...NOTIFICATION_CHANNELS.map((channel): DataColumn => {
+            const state = channelState(matrix, channel.id);
+            return {
+              width: 'w-28',
+              align: 'center',
+              label: (
+                <button
+                  type="button"
+                  data-state={state}
+                  onClick={() => setMatrix(toggleChannel(matrix, channel.id))}
+                  className={cx(
+                    'inline-flex items-center gap-1.5 rounded-md px-2 py-1 font-medium text-fg-2 hover:bg-surface-2 hover:text-fg',
+                    focusRing,
+                  )}
                 >
-                  <th scope="row" className="px-2 py-0.5 text-left font-normal">
-                    <button
-                      type="button"
-                      aria-label={`${any ? 'Turn off' : 'Turn on'} all channels for ${label}`}
-                      onClick={() => setMatrix(toggleKind(matrix, kind))}
-                      className={cx(
-                        'flex w-full flex-col rounded-md px-2 py-0.5 text-left hover:bg-surface-2',
-                        focusRing,
-                      )}
-                    >
-                      <span className="text-base font-medium text-fg">{label}</span>
-                      {!compact && (
-                        <span className="truncate text-xs text-fg-3">
-                          {KIND_DESCRIPTIONS[kind]}
-                        </span>
-                      )}
-                    </button>
-                  </th>
-                  {NOTIFICATION_CHANNELS.map((channel) => (
-                    <td key={channel.id} className="px-2 text-center">
-                      <Switch
-                        size="sm"
-                        aria-label={`${label} — ${channel.label}`}
-                        checked={matrix[kind][channel.id]}
-                        onCheckedChange={(value) =>
-                          setMatrix(setDelivery(matrix, kind, channel.id, value))
-                        }
-                      />
-                    </td>
-                  ))}
-                </tr>
-              );
-            })}
-          </tbody>
-        </table>
-      </div>
+                  <StatusDot tone={CHANNEL_STATE_TONE[state]} />
+                  {channel.label}
+                </button>
+              ),
+            };
+          }),
+        ]}
+        minWidth={560}
+      >
+        {NotificationKind.values.map((kind) => {
+          const label = NotificationKind.label(kind);
+          const any = kindHasAnyChannel(matrix, kind);
+          return (
+            <DataRow key={kind} className={rowHeight}>
+              {/* The row's button brings its own inset, so the cell keeps only the gap. */}
+              <DataRowHeader flush className="px-2 py-0.5">
+                <button
+                  type="button"
+                  aria-label={`${any ? 'Turn off' : 'Turn on'} all channels for ${label}`}
+                  onClick={() => setMatrix(toggleKind(matrix, kind))}
+                  className={cx(
+                    'flex w-full flex-col rounded-md px-2 py-0.5 text-left hover:bg-surface-2',
+                    focusRing,
+                  )}
+                >
+                  <span className="text-base font-medium text-fg">{label}</span>
+                  {!compact && (
+                    <span className="truncate text-xs text-fg-3">{KIND_DESCRIPTIONS[kind]}</span>
+                  )}
+                </button>
+              </DataRowHeader>
+              {NOTIFICATION_CHANNELS.map((channel) => (
+                <DataCell key={channel.id} flush align="center" className="px-2">
+                  <Switch
+                    size="sm"
+                    aria-label={`${label} — ${channel.label}`}
+                    checked={matrix[kind][channel.id]}
+                    onCheckedChange={(value) =>
+                      setMatrix(setDelivery(matrix, kind, channel.id, value))
+                    }
+                  />
+                </DataCell>
+              ))}
+            </DataRow>
+          );
+        })}
+      </DataTable>
     </SettingsCard>
   );
 }

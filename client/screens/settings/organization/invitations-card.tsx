@@ -2,9 +2,25 @@ import { MailPlus } from 'lucide-react';
 import { formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
 import { settingsStore, useSettingsStore } from '../../../core/stores';
-import { Button, EmptyState, Pill } from '../../../kit';
+import {
+  Button,
+  DataCell,
+  DataRow,
+  DataTable,
+  EmptyState,
+  Pill,
+  type DataColumn,
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { resendInvitation, revokeInvitation } from '../../shared/members/member-rules';
+
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Email' },
+  { label: 'Role' },
+  { label: 'Sent' },
+  { label: 'Status' },
+  { label: 'Actions', align: 'end' },
+];
 
 export function InvitationsCard() {
   const invitations = useSettingsStore((state) => state.invitations);
@@ -24,65 +40,47 @@ export function InvitationsCard() {
           description="Invite someone from the members table above and it appears here until they accept."
         />
       ) : (
-        <div className="overflow-x-auto">
-          <table className="w-full min-w-[560px] border-collapse text-left">
-            <thead>
-              <tr className="border-b border-line-subtle text-sm text-fg-3">
-                {['Email', 'Role', 'Sent', 'Status'].map((column) => (
-                  <th key={column} scope="col" className="px-4 py-2 font-medium">
-                    {column}
-                  </th>
-                ))}
-                <th scope="col" className="px-4 py-2 text-right font-medium">
-                  Actions
-                </th>
-              </tr>
-            </thead>
-            <tbody>
-              {invitations.map((invitation) => {
-                const pending = invitation.status === 'pending';
-                return (
-                  <tr key={invitation.id} className="border-b border-line-subtle last:border-b-0">
-                    <td className="px-4 py-2 text-sm text-fg">{invitation.email}</td>
-                    <td className="px-4 py-2 font-mono text-sm text-fg-2">{invitation.role}</td>
-                    <td className="px-4 py-2 text-sm text-fg-3">
-                      {formatRelativeTime(invitation.invitedAt, now)}
-                    </td>
-                    <td className="px-4 py-2">
-                      <Pill tone={pending ? 'warning' : 'neutral'} size="xs">
-                        {invitation.status}
-                      </Pill>
-                    </td>
-                    <td className="px-4 py-2 text-right whitespace-nowrap">
-                      <Button
-                        variant="ghost"
-                        size="sm"
-                        disabled={!pending}
-                        aria-label={`Resend the invitation to ${invitation.email}`}
-                        onClick={() =>
-                          update((current) => resendInvitation(current, invitation.id, new Date()))
-                        }
-                      >
-                        Resend
-                      </Button>
-                      <Button
-                        variant="ghost"
-                        size="sm"
-                        disabled={!pending}
-                        aria-label={`Revoke the invitation to ${invitation.email}`}
-                        onClick={() =>
-                          update((current) => revokeInvitation(current, invitation.id))
-                        }
-                      >
-                        Revoke
-                      </Button>
-                    </td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        </div>
+        <DataTable caption="Invitations" columns={COLUMNS} minWidth={560}>
+          {invitations.map((invitation) => {
+            const pending = invitation.status === 'pending';
+            return (
+              <DataRow key={invitation.id}>
+                <DataCell className="text-sm text-fg">{invitation.email}</DataCell>
+                <DataCell className="font-mono text-sm text-fg-2">{invitation.role}</DataCell>
+                <DataCell className="text-sm text-fg-3">
+                  {formatRelativeTime(invitation.invitedAt, now)}
+                </DataCell>
+                <DataCell>
+                  <Pill tone={pending ? 'warning' : 'neutral'} size="xs">
+                    {invitation.status}
+                  </Pill>
+                </DataCell>
+                <DataCell align="end" className="whitespace-nowrap">
+                  <Button
+                    variant="ghost"
+                    size="sm"
+                    disabled={!pending}
+                    aria-label={`Resend the invitation to ${invitation.email}`}
+                    onClick={() =>
+                      update((current) => resendInvitation(current, invitation.id, new Date()))
+                    }
+                  >
+                    Resend
+                  </Button>
+                  <Button
+                    variant="ghost"
+                    size="sm"
+                    disabled={!pending}
+                    aria-label={`Revoke the invitation to ${invitation.email}`}
+                    onClick={() => update((current) => revokeInvitation(current, invitation.id))}
+                  >
+                    Revoke
+                  </Button>
+                </DataCell>
+              </DataRow>
+            );
+          })}
+        </DataTable>
       )}
     </SettingsCard>
   );

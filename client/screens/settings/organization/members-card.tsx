@@ -8,6 +8,9 @@ import { Role } from '../../../core/vocabulary';
 import {
   Avatar,
   Button,
+  DataCell,
+  DataRow,
+  DataTable,
   EmptyState,
   IconButton,
   ReasonTooltip,
@@ -17,6 +20,7 @@ import {
   SelectItem,
   SelectTrigger,
   SelectValue,
+  type DataColumn,
 } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
@@ -30,6 +34,14 @@ import {
   uniqueMembers,
 } from '../../shared/members/member-rules';
 import { RemoveMemberDialog } from './remove-member-dialog';
+
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Member', width: 'w-[34%]' },
+  { label: 'Email' },
+  { label: 'Joined', width: 'w-28' },
+  { label: 'Role', width: 'w-[160px]', align: 'end' },
+  { label: 'Actions', width: 'w-14', hideLabel: true },
+];
 
 function MemberRow({
   member,
@@ -48,8 +60,8 @@ function MemberRow({
   const name = displayName(member.user);
   const reason = memberActionReason(viewerRole, member);
   return (
-    <tr className="border-b border-line-subtle last:border-b-0">
-      <td className="px-4 py-2">
+    <DataRow>
+      <DataCell>
         <div className="flex items-center gap-2">
           <Avatar name={name} src={member.user.avatar_url} size={24} />
           <div className="min-w-0">
@@ -57,12 +69,12 @@ function MemberRow({
             <p className="truncate font-mono text-xs text-fg-3">@{member.user.login}</p>
           </div>
         </div>
-      </td>
-      <td className="truncate px-2 py-2 text-sm text-fg-2">{member.user.email}</td>
-      <td className="px-2 py-2 text-sm whitespace-nowrap text-fg-3">
+      </DataCell>
+      <DataCell className="truncate text-sm text-fg-2">{member.user.email}</DataCell>
+      <DataCell className="text-sm whitespace-nowrap text-fg-3">
         {formatRelativeTime(member.created_at, now)}
-      </td>
-      <td className="px-2 py-2 text-right">
+      </DataCell>
+      <DataCell align="end">
         <ReasonTooltip reason={reason}>
           <Select
             value={member.role}
@@ -85,8 +97,8 @@ function MemberRow({
             </SelectContent>
           </Select>
         </ReasonTooltip>
-      </td>
-      <td className="py-2 pr-4 pl-1 text-right">
+      </DataCell>
+      <DataCell align="end">
         <ReasonTooltip reason={reason}>
           <IconButton
             label={`Remove ${name} from ${organization.name}`}
@@ -97,8 +109,8 @@ function MemberRow({
             onClick={() => onRemove(member)}
           />
         </ReasonTooltip>
-      </td>
-    </tr>
+      </DataCell>
+    </DataRow>
   );
 }
 
@@ -177,41 +189,18 @@ export function MembersCard({
           description="Clear the filter, or invite someone new to the organization."
         />
       ) : (
-        <div className="overflow-x-auto">
-          <table className="w-full min-w-[640px] table-fixed border-collapse text-left">
-            <thead>
-              <tr className="border-b border-line-subtle text-sm text-fg-3">
-                <th scope="col" className="w-[34%] px-4 py-2 font-medium">
-                  Member
-                </th>
-                <th scope="col" className="px-2 py-2 font-medium">
-                  Email
-                </th>
-                <th scope="col" className="w-28 px-2 py-2 font-medium">
-                  Joined
-                </th>
-                <th scope="col" className="w-[160px] px-2 py-2 text-right font-medium">
-                  Role
-                </th>
-                <th scope="col" className="w-14 py-2 pr-4 pl-1">
-                  <span className="sr-only">Actions</span>
-                </th>
-              </tr>
-            </thead>
-            <tbody>
-              {members.map((member) => (
-                <MemberRow
-                  key={member.user.id}
-                  member={member}
-                  organization={organization}
-                  viewerRole={viewerRole}
-                  now={now}
-                  onRemove={setRemoving}
-                />
-              ))}
-            </tbody>
-          </table>
-        </div>
+        <DataTable caption="Members" columns={COLUMNS} minWidth={640} fixed>
+          {members.map((member) => (
+            <MemberRow
+              key={member.user.id}
+              member={member}
+              organization={organization}
+              viewerRole={viewerRole}
+              now={now}
+              onRemove={setRemoving}
+            />
+          ))}
+        </DataTable>
       )}
       <RemoveMemberDialog
         member={removing}

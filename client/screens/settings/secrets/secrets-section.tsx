@@ -10,6 +10,10 @@ import {
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
   Button,
+  DataCell,
+  DataRow,
+  DataRowHeader,
+  DataTable,
   EmptyState,
   IconButton,
   Pill,
@@ -17,6 +21,7 @@ import {
   SearchInput,
   SegmentedControl,
   Tooltip,
+  type DataColumn,
 } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { WriteOnlyValue } from '../parts/write-only-value';
@@ -36,6 +41,14 @@ const FILTERS = [
   { value: 'project', label: 'Project' },
   { value: 'environment', label: 'Environment' },
 ] as const;
+
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Name', width: 'w-[32%]' },
+  { label: 'Scope' },
+  { label: 'Value', width: 'w-28' },
+  { label: 'Updated', width: 'w-48' },
+  { label: 'Actions', width: 'w-20', align: 'end' },
+];
 
 const ORGANIZATION_NAME = 'Brindlecove';
 
@@ -67,29 +80,29 @@ function SecretRow({
 }) {
   const style = SECRET_SCOPE_STYLE[secret.scope];
   return (
-    <tr className="border-b border-line-subtle last:border-b-0">
-      <th scope="row" className="px-4 py-2 text-left font-normal">
+    <DataRow>
+      <DataRowHeader>
         <span className="flex min-w-0 items-center gap-2">
           <KeyRound aria-hidden className="size-3.5 shrink-0 text-fg-muted" />
           <span className="truncate font-mono text-sm text-fg">{secret.name}</span>
         </span>
-      </th>
-      <td className="px-2 py-2">
+      </DataRowHeader>
+      <DataCell>
         <span className="flex min-w-0 items-center gap-1.5">
           <Pill tone={style.tone} size="sm">
             {style.label}
           </Pill>
           <span className="truncate text-sm text-fg-2">{secret.scopeName}</span>
         </span>
-      </td>
-      <td className="px-2 py-2">
+      </DataCell>
+      <DataCell>
         <WriteOnlyValue />
-      </td>
-      <td className="px-2 py-2 text-sm whitespace-nowrap text-fg-3">
+      </DataCell>
+      <DataCell className="text-sm whitespace-nowrap text-fg-3">
         <RelativeTime value={secret.updatedAt} />{' '}
         <span className="font-mono text-xs text-fg-muted">{secret.keyId}</span>
-      </td>
-      <td className="py-2 pr-4 pl-1">
+      </DataCell>
+      <DataCell>
         <span className="flex justify-end gap-0.5">
           <Tooltip content="Replace the stored value with a new one">
             <IconButton
@@ -110,8 +123,8 @@ function SecretRow({
             />
           </Tooltip>
         </span>
-      </td>
-    </tr>
+      </DataCell>
+    </DataRow>
   );
 }
 
@@ -175,39 +188,16 @@ export function SecretsSection() {
             />
           )
         ) : (
-          <div className="overflow-x-auto">
-            <table className="w-full min-w-[720px] table-fixed border-collapse text-left">
-              <thead>
-                <tr className="border-b border-line-subtle text-sm text-fg-3">
-                  <th scope="col" className="w-[32%] px-4 py-2 font-medium">
-                    Name
-                  </th>
-                  <th scope="col" className="px-2 py-2 font-medium">
-                    Scope
-                  </th>
-                  <th scope="col" className="w-28 px-2 py-2 font-medium">
-                    Value
-                  </th>
-                  <th scope="col" className="w-48 px-2 py-2 font-medium">
-                    Updated
-                  </th>
-                  <th scope="col" className="w-20 py-2 pr-4 pl-1 text-right font-medium">
-                    Actions
-                  </th>
-                </tr>
-              </thead>
-              <tbody>
-                {shown.map((secret) => (
-                  <SecretRow
-                    key={secret.id}
-                    secret={secret}
-                    onRotate={() => setRotating(secret)}
-                    onDelete={() => setDeleting(secret)}
-                  />
-                ))}
-              </tbody>
-            </table>
-          </div>
+          <DataTable caption="Secrets" columns={COLUMNS} minWidth={720} fixed>
+            {shown.map((secret) => (
+              <SecretRow
+                key={secret.id}
+                secret={secret}
+                onRotate={() => setRotating(secret)}
+                onDelete={() => setDeleting(secret)}
+              />
+            ))}
+          </DataTable>
         )}
       </SettingsCard>
       <SecretDialog

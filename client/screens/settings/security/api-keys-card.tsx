@@ -3,12 +3,30 @@ import { useState } from 'react';
 import { settingsStore, useSettingsStore, type ApiKeyRecord } from '../../../core/stores';
 import type { Permission } from '../../../core/vocabulary';
 import { formatDateTime } from '../../../core/format';
-import { Button, EmptyState, Pill, RelativeTime } from '../../../kit';
+import {
+  Button,
+  DataCell,
+  DataRow,
+  DataRowHeader,
+  DataTable,
+  EmptyState,
+  Pill,
+  RelativeTime,
+  type DataColumn,
+} from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';
 import { CreateKeyDialog } from './create-key-dialog';
 import { RevokeKeyDialog } from './revoke-key-dialog';
 import { createdApiKey, newApiKeyToken } from './security-rules';
 import { TokenDialog, type NewToken } from './token-dialog';
+
+const COLUMNS: readonly DataColumn[] = [
+  { label: 'Name', width: 'w-[26%]' },
+  { label: 'Prefix', width: 'w-36' },
+  { label: 'Scopes' },
+  { label: 'Last used', width: 'w-28' },
+  { label: 'Actions', width: 'w-24', align: 'end' },
+];
 
 const updateKeys = settingsStore.getState().updateList;
 
@@ -49,64 +67,41 @@ export function ApiKeysCard() {
           description="Create a key to let an external runner talk to the Vantor Tarnhold API."
         />
       ) : (
-        <div className="overflow-x-auto">
-          <table className="w-full min-w-[720px] table-fixed border-collapse text-left">
-            <thead>
-              <tr className="border-b border-line-subtle text-sm text-fg-3">
-                <th scope="col" className="w-[26%] px-4 py-2 font-medium">
-                  Name
-                </th>
-                <th scope="col" className="w-36 px-2 py-2 font-medium">
-                  Prefix
-                </th>
-                <th scope="col" className="px-2 py-2 font-medium">
-                  Scopes
-                </th>
-                <th scope="col" className="w-28 px-2 py-2 font-medium">
-                  Last used
-                </th>
-                <th scope="col" className="w-24 py-2 pr-4 pl-1 text-right font-medium">
-                  Actions
-                </th>
-              </tr>
-            </thead>
-            <tbody>
-              {keys.map((key) => (
-                <tr key={key.id} className="border-b border-line-subtle last:border-b-0">
-                  <th scope="row" className="px-4 py-2 text-left font-normal">
-                    <span className="block truncate text-base text-fg">{key.name}</span>
-                    <span className="block text-sm text-fg-3">
-                      created {formatDateTime(key.createdAt)}
-                    </span>
-                  </th>
-                  <td className="px-2 py-2 font-mono text-sm text-fg-2">{key.prefix}…</td>
-                  <td className="px-2 py-2">
-                    <span className="flex flex-wrap gap-1">
-                      {key.scopes.map((scope) => (
-                        <Pill key={scope} tone="neutral" size="sm" className="font-mono">
-                          {scope}
-                        </Pill>
-                      ))}
-                    </span>
-                  </td>
-                  <td className="px-2 py-2 text-sm text-fg-3">
-                    {key.lastUsedAt ? <RelativeTime value={key.lastUsedAt} /> : 'Never'}
-                  </td>
-                  <td className="py-2 pr-4 pl-1 text-right">
-                    <Button
-                      size="sm"
-                      variant="ghost"
-                      aria-label={`Revoke ${key.name}`}
-                      onClick={() => setRevoking(key)}
-                    >
-                      Revoke
-                    </Button>
-                  </td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
+        <DataTable caption="API keys" columns={COLUMNS} minWidth={720} fixed>
+          {keys.map((key) => (
+            <DataRow key={key.id}>
+              <DataRowHeader>
+                <span className="block truncate text-base text-fg">{key.name}</span>
+                <span className="block text-sm text-fg-3">
+                  created {formatDateTime(key.createdAt)}
+                </span>
+              </DataRowHeader>
+              <DataCell className="font-mono text-sm text-fg-2">{key.prefix}…</DataCell>
+              <DataCell>
+                <span className="flex flex-wrap gap-1">
+                  {key.scopes.map((scope) => (
+                    <Pill key={scope} tone="neutral" size="sm" className="font-mono">
+                      {scope}
+                    </Pill>
+                  ))}
+                </span>
+              </DataCell>
+              <DataCell className="text-sm text-fg-3">
+                {key.lastUsedAt ? <RelativeTime value={key.lastUsedAt} /> : 'Never'}
+              </DataCell>
+              <DataCell align="end">
+                <Button
+                  size="sm"
+                  variant="ghost"
+                  aria-label={`Revoke ${key.name}`}
+                  onClick={() => setRevoking(key)}
+                >
+                  Revoke
+                </Button>
+              </DataCell>
+            </DataRow>
+          ))}
+        </DataTable>
       )}
       <CreateKeyDialog open={creating} onCreate={create} onClose={() => setCreating(false)} />
       <TokenDialog shown={shown} onDone={() => setShown(null)} />
