@@ -37,6 +37,9 @@ type DialogState =
   | { kind: 'branch' }
   | { kind: 'deploy'; environmentId: string | null };
 
+/** The greeting, the day windows and the look-backs move at the pace of minutes. */
+const CLOCK_TICK_MS = 60_000;
+
 /** Items of a query's answer, or none while it has not arrived or is not a list. */
 const NONE: readonly never[] = [];
 
@@ -95,7 +98,7 @@ function useRowActions(): PullRequestRowActions {
 /** What needs the signed-in user now, in the selected project and repository. */
 export function DashboardPage() {
   const navigate = useNavigate();
-  const now = useNow();
+  const now = useNow(CLOCK_TICK_MS);
   const login = useMyLogin();
   const user = useAuthStore((state) => state.user);
   const workspaceStatus = useWorkspaceStore((state) => state.status);
@@ -120,30 +123,40 @@ export function DashboardPage() {
   const branches = listOf(q.branches.data);
   const notifications = listOf(q.notifications.data);
 
-  // The compiler keeps these until their lists, the login or the clock change.
-  const tiles = summaryTiles({
-    openPullRequests,
-    openTotal: totalOf(q.openPullRequests.data),
-    myPullRequests: mine,
-    reviewRequests: reviewing,
-    deployments,
-    environments,
-    login,
-    now,
-  });
-  const attention = attentionItems({
-    myPullRequests: mine,
-    reviewRequests: reviewing,
-    deployments,
-    environments,
-    notifications,
-    login,
-    now,
-  });
-  const focus = focusPullRequest(mine, branch);
+  // Kept until their lists, the login, the branch or the clock change: the clock ticks once a
+  // minute, while the queries' polling and the realtime channel re-render the page far more often.
+  const openTotal = totalOf(q.openPullRequests.data);
+  const tiles = useMemo(
+    () =>
+      summaryTiles({
+        openPullRequests,
+        openTotal,
+        myPullRequests: mine,
+        reviewRequests: reviewing,
+        deployments,
+        environments,
+        login,
+        now,
+      }),
+    [openPullRequests, openTotal, mine, reviewing, deployments, environments, login, now],
+  );
+  const attention = useMemo(
+    () =>
+      attentionItems({
+        myPullRequests: mine,
+        reviewRequests: reviewing,
+        deployments,
+        environments,
+        notifications,
+        login,
+        now,
+      }),
+    [mine, reviewing, deployments, environments, notifications, login, now],
+  );
+  const focus = useMemo(() => focusPullRequest(mine, branch), [mine, branch]);
   const checks = useFocusChecks(focus?.id ?? null);
-  const shownBranches = orderBranches(branches, branch);
-  const branchNames = branches.map((entry) => entry.name);
+  const shownBranches = useMemo(() => orderBranches(branches, branch), [branches, branch]);
+  const branchNames = useMemo(() => branches.map((entry) => entry.name), [branches]);
 
   const summaryState = usePanelState([
     q.openPullRequests,

@@ -1,4 +1,4 @@
-import { screen, within } from '@testing-library/react';
+import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { authStore } from '../../../core/session';
@@ -100,6 +100,30 @@ describe('ReviewsPage', () => {
     fail = false;
     await userEvent.click(within(alert).getByRole('button', { name: 'Retry' }));
     expect(await screen.findByRole('article', { name: /Back again/ })).toBeVisible();
+  });
+
+  it('keeps the queues when a refresh fails, with the failure and Retry above them', async () => {
+    let fail = false;
+    stub(() =>
+      fail
+        ? apiFailure(503, 'UNAVAILABLE', 'The platform is resting.')
+        : page([asked('Still here', '2025-03-01T10:00:00Z')]),
+    );
+    const { queryClient } = renderPage();
+    expect(await screen.findByRole('article', { name: /Still here/ })).toBeVisible();
+
+    fail = true;
+    await act(() => queryClient.refetchQueries());
+    const alert = await screen.findByRole('alert');
+    expect(alert).toHaveTextContent('Your review queue could not be refreshed');
+    expect(alert).toHaveTextContent('The platform is resting.');
+    expect(screen.getByRole('article', { name: /Still here/ })).toBeVisible();
+    expect(screen.queryByText('Your review queue could not be loaded')).toBeNull();
+
+    fail = false;
+    await userEvent.click(within(alert).getByRole('button', { name: 'Retry' }));
+    await waitFor(() => expect(screen.queryByRole('alert')).toBeNull());
+    expect(screen.getByRole('article', { name: /Still here/ })).toBeVisible();
   });
 
   it('names repositories unknown when their list fails, and says when nothing is assigned', async () => {

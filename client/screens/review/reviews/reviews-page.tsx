@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { errorMessage, useNow } from '../../../core/hooks';
 import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
-import { Button, ButtonLink, EmptyState, Skeleton } from '../../../kit';
+import { Button, ButtonLink, EmptyState, InlineAlert, Skeleton } from '../../../kit';
 import { useAllRepositories } from '../../../core/query/get-all-repositories';
 import { useReviewQueueSource } from './api/get-review-queue';
 import { ReviewFigureCards } from './review-figure-cards';
@@ -53,8 +53,11 @@ export function ReviewsPage() {
   const nothingAssigned = queues.queues.every((queue) => queue.entries.length === 0);
   const loading = source.isPending || repositories.isPending;
 
+  // A failed refresh keeps the loaded queues on screen, with the failure above them.
+  const refreshFailed = source.isError && source.data !== undefined;
+
   let body;
-  if (source.isError) {
+  if (source.isError && !refreshFailed) {
     body = (
       <EmptyState
         role="alert"
@@ -103,6 +106,15 @@ export function ReviewsPage() {
           Everything waiting on {user?.name || 'you'}, oldest request first.
         </p>
       </header>
+      {refreshFailed && (
+        <InlineAlert
+          className="mx-4 mb-2"
+          title="Your review queue could not be refreshed"
+          message={errorMessage(source.error, 'The request failed.')}
+          onRetry={() => void source.refetch()}
+          retrying={source.isFetching}
+        />
+      )}
       {body}
     </div>
   );

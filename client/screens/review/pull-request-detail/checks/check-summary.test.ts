@@ -23,7 +23,7 @@ describe('the checks summary', () => {
     {
       statuses: ['skipped', 'skipped', 'skipped'],
       overall: 'skipped',
-      heading: '0 of 3 checks still running',
+      heading: '3 of 3 checks skipped',
       tally: '0 passed · 0 failed · 0 running',
     },
     {
@@ -48,7 +48,7 @@ describe('the checks summary', () => {
     {
       statuses: ['success', 'skipped'],
       overall: 'skipped',
-      heading: '0 of 2 checks still running',
+      heading: '1 of 2 checks skipped',
       tally: '1 passed · 0 failed · 0 running',
     },
     {

@@ -38,6 +38,11 @@ export function checksHeading(counts: CheckCounts): string {
   if (status === 'success') return 'All checks have passed';
   const total = formatCount(counts.total);
   if (status === 'failure') return `${formatCount(counts.failed)} of ${total} checks failed`;
+  // Nothing failed or runs, yet not all passed: the rest were skipped (or ended in a state the
+  // client does not name).
+  if (status === 'skipped') {
+    return `${formatCount(counts.total - counts.passed)} of ${total} checks skipped`;
+  }
   return `${formatCount(counts.running)} of ${total} checks still running`;
 }
 
