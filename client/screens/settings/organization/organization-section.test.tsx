@@ -223,6 +223,32 @@ describe('OrganizationSection', { timeout: 20_000 }, () => {
     expect(seen.filter((request) => request.method === 'DELETE')).toHaveLength(2);
   });
 
+  it.each([404, 405])(
+    'says this server cannot remove members when the removal answers %i',
+    async (status) => {
+      const user = userEvent.setup();
+      const amara = person('u-2', 'Amara Osei');
+      const seen = stub(() => page([member(me, 'owner'), member(amara, 'developer')]), {
+        [`DELETE /organizations/${ORG}/members/u-2`]: () =>
+          apiFailure(status, 'NOT_FOUND', 'No such route.'),
+      });
+      renderScreen(<OrganizationSection />);
+      await user.click(
+        await within(await membersCardWhenReady()).findByRole('button', {
+          name: 'Remove Amara Osei from Brindlecove',
+        }),
+      );
+      const dialog = screen.getByRole('dialog', { name: 'Remove Amara Osei?' });
+      const remove = within(dialog).getByRole('button', { name: 'Remove member' });
+      await user.click(remove);
+      const alert = await within(dialog).findByRole('alert');
+      expect(alert).toHaveTextContent('This server cannot remove members');
+      expect(alert).not.toHaveTextContent('No such route.');
+      expect(remove).toBeDisabled();
+      expect(seen.filter((request) => request.method === 'DELETE')).toHaveLength(1);
+    },
+  );
+
   it('says when the organizations cannot be read, and when there are none', async () => {
     stubApi({ 'GET /organizations': () => apiFailure(500, 'INTERNAL_ERROR', 'Down.') });
     const { unmount } = renderScreen(<OrganizationSection />);

@@ -1,5 +1,5 @@
 import { UserMinus } from 'lucide-react';
-import { ApiError } from '../../../core/api';
+import { ApiError, lacksOperation } from '../../../core/api';
 import { displayName, type Organization, type OrganizationMember } from '../../../core/records';
 import {
   Button,
@@ -10,6 +10,7 @@ import {
   DialogFooter,
   DialogHeader,
   DialogTitle,
+  InlineAlert,
 } from '../../../kit';
 import { SettingsError } from '../parts/settings-error';
 import { useRemoveMember } from './api/use-member-mutations';
@@ -26,6 +27,8 @@ export function RemoveMemberDialog({
 }) {
   const remove = useRemoveMember(organization.id);
   const name = member ? displayName(member.user) : '';
+  // The platform's contract has no removal: a server without it cannot do this at all.
+  const unsupported = remove.isError && lacksOperation(remove.error);
   const close = () => {
     remove.reset();
     onClose();
@@ -40,7 +43,15 @@ export function RemoveMemberDialog({
             are kept; invite them again to restore access.
           </DialogDescription>
         </DialogHeader>
-        {remove.isError && (
+        {unsupported && (
+          <DialogBody>
+            <InlineAlert
+              title="This server cannot remove members"
+              message={`Its API has no way to remove a member, so ${name} keeps access. Remove them where the organization is administered.`}
+            />
+          </DialogBody>
+        )}
+        {remove.isError && !unsupported && (
           <DialogBody>
             <SettingsError
               title="Member not removed"
@@ -58,6 +69,7 @@ export function RemoveMemberDialog({
             variant="danger"
             leftIcon={<UserMinus className="size-3.5" />}
             loading={remove.isPending}
+            disabled={unsupported}
             onClick={() => member && remove.mutate(member, { onSuccess: close })}
           >
             Remove member
