@@ -303,4 +303,29 @@ describe('writes', () => {
     );
     expect(JSON.stringify(listed.body)).not.toContain('vat_live_abcdef');
   });
+
+  it('keeps a stored signing secret when an update leaves it out, and replaces it when given', async () => {
+    const endpoint = 'https://hooks.example/deploy';
+    const target = await api.post<{ id: string }>('/deployment-targets', {
+      project_id: ids.project,
+      name: 'hook',
+      kind: 'custom_webhook',
+      config: { endpoint, secret: 'the-first-secret-value' },
+    });
+    const stored = () => harness.platform.store.targets.require(target.body.id).write_only;
+    expect(stored()).toEqual({ secret: 'the-first-secret-value' });
+
+    const renamed = await api.patch<{ name: string; config: unknown }>(
+      `/deployment-targets/${target.body.id}`,
+      { name: 'hook 2', config: { endpoint } },
+    );
+    expect(renamed.body).toMatchObject({ name: 'hook 2', config: { endpoint } });
+    expect(stored()).toEqual({ secret: 'the-first-secret-value' });
+
+    const replaced = await api.patch(`/deployment-targets/${target.body.id}`, {
+      config: { endpoint, secret: 'the-second-secret-value' },
+    });
+    expect(JSON.stringify(replaced.body)).not.toContain('secret-value');
+    expect(stored()).toEqual({ secret: 'the-second-secret-value' });
+  });
 });

@@ -9,6 +9,7 @@ import {
   type CheckStatus,
   type ChecksSummary,
   type Deployment,
+  type DeploymentTarget,
   type Issue,
   type IssueComment,
   type Label,
@@ -30,6 +31,7 @@ import type {
   PullRequestRow,
   RepositoryRow,
   ReviewRow,
+  TargetRow,
   ThreadRow,
 } from './rows';
 
@@ -258,4 +260,10 @@ export function issueCommentOf(store: Store, row: IssueCommentRow): IssueComment
 /** The name shown for a person: their name, or their login when the name is blank. */
 export function displayName(user: User): string {
   return user.name.trim() || user.login;
+}
+
+/** A target as the API shows it: its write-only settings stay in the store. */
+export function targetOf(row: TargetRow): DeploymentTarget {
+  const { write_only: _kept, ...target } = row;
+  return target;
 }

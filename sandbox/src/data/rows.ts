@@ -32,7 +32,13 @@ export type RepositoryRow = Omit<Repository, 'open_pr_count'>;
 export type CommitRow = Commit;
 export type CheckRow = CheckRun;
 export type EnvironmentRow = Environment;
-export type TargetRow = DeploymentTarget;
+export interface TargetRow extends DeploymentTarget {
+  /**
+   * The write-only settings (signing secret, agent token), kept to sign deliveries and never
+   * presented. Absent in rows stored before they were kept.
+   */
+  write_only?: Record<string, string>;
+}
 export type LogLineRow = DeploymentLogLine;
 export type NotificationRow = Notification;
 

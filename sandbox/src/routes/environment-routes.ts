@@ -1,6 +1,6 @@
 import { randomUUID } from 'node:crypto';
 import { z } from 'zod';
-import { deploymentOf, isDeploymentActive } from '../data/present';
+import { deploymentOf, isDeploymentActive, targetOf } from '../data/present';
 import {
   DEPLOYMENT_STRATEGIES,
   ENVIRONMENT_KINDS,
@@ -62,7 +62,7 @@ const deployRequest = z.object({
     .optional(),
 });
 
-/** Settings of the kinds whose values are secrets: accepted when written, never stored or shown. */
+/** Settings of the kinds whose values are secrets: stored apart when written, never shown. */
 const WRITE_ONLY_SETTINGS = ['secret', 'token'];
 
 const jsonValue: z.ZodType<JsonValue> = z.lazy(() =>
@@ -90,10 +90,23 @@ const newTarget = z.object({
 });
 const targetChange = z.object(targetFields).partial();
 
+const isSettings = (config: JsonValue): config is Record<string, JsonValue> =>
+  typeof config === 'object' && config !== null && !Array.isArray(config);
+
 function withoutSecrets(config: JsonValue): JsonValue {
-  if (typeof config !== 'object' || config === null || Array.isArray(config)) return config;
+  if (!isSettings(config)) return config;
   return Object.fromEntries(
     Object.entries(config).filter(([key]) => !WRITE_ONLY_SETTINGS.includes(key)),
+  );
+}
+
+/** The write-only settings a config carries, as text. */
+function secretsOf(config: JsonValue): Record<string, string> {
+  if (!isSettings(config)) return {};
+  return Object.fromEntries(
+    Object.entries(config).flatMap(([key, value]) =>
+      WRITE_ONLY_SETTINGS.includes(key) && typeof value === 'string' ? [[key, value]] : [],
+    ),
   );
 }
 
@@ -260,7 +273,7 @@ export function environmentRoutes(platform: Platform): Route[] {
             visible.has(target.project_id) && (!projectId || target.project_id === projectId),
         )
         .sort((a, b) => a.name.localeCompare(b.name));
-      return ok(pageOf(targets, query));
+      return ok(pageOf(targets, query, targetOf));
     }),
 
     route('POST', '/deployment-targets', ({ user, body, actor }) => {
@@ -273,6 +286,7 @@ export function environmentRoutes(platform: Platform): Route[] {
         name: input.name,
         kind: input.kind,
         config: withoutSecrets(input.config),
+        write_only: secretsOf(input.config),
         strategy: input.strategy,
         created_at: platform.now().toISOString(),
       });
@@ -280,11 +294,11 @@ export function environmentRoutes(platform: Platform): Route[] {
         type: 'deployment_target',
         id: target.id,
       });
-      return created(target);
+      return created(targetOf(target));
     }),
 
     route('GET', '/deployment-targets/:id', ({ user, params }) =>
-      ok(access.target(user, params.id ?? '')),
+      ok(targetOf(access.target(user, params.id ?? ''))),
     ),
 
     route('PATCH', '/deployment-targets/:id', ({ user, params, body, actor }) => {
@@ -294,14 +308,18 @@ export function environmentRoutes(platform: Platform): Route[] {
       if (change.name !== undefined) target.name = change.name;
       if (change.kind !== undefined) target.kind = change.kind;
       if (change.strategy !== undefined) target.strategy = change.strategy;
-      if (change.config !== undefined) target.config = withoutSecrets(change.config);
+      if (change.config !== undefined) {
+        target.config = withoutSecrets(change.config);
+        // A secret the update leaves out stays as stored: clients never see it to send it back.
+        target.write_only = { ...target.write_only, ...secretsOf(change.config) };
+      }
       feed.audit(
         store.projects.require(target.project_id).organization_id,
         actor,
         'environment.target.update',
         { type: 'deployment_target', id: target.id },
       );
-      return ok(target);
+      return ok(targetOf(target));
     }),
   ];
 }

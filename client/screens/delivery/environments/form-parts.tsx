@@ -25,7 +25,11 @@ export function FormField({
           {error}
         </p>
       ) : (
-        hint && <p className="text-xs text-fg-3">{hint}</p>
+        hint && (
+          <p id={`${id}-hint`} className="text-xs text-fg-3">
+            {hint}
+          </p>
+        )
       )}
     </div>
   );

@@ -161,7 +161,7 @@ describe('DeploymentTargetForm', () => {
     expect(await screen.findByRole('alert')).toHaveTextContent('You need the maintainer role.');
   });
 
-  it('never shows a secret a server echoed back: editing means typing it again', async () => {
+  it('starts the secret empty, keeps the stored one when it stays empty and replaces it when typed', async () => {
     const user = userEvent.setup();
     const target = deploymentTarget({
       name: 'Edge receiver',
@@ -169,21 +169,47 @@ describe('DeploymentTargetForm', () => {
       config: { endpoint: 'https://r.example/deploy', secret: SECRET, registry: 'r.io' },
     });
     const seen = stubApi({ [`PATCH /deployment-targets/${target.id}`]: echo(200) });
-    renderForm(target);
+    const { unmount } = renderForm(target);
     const secret = screen.getByLabelText('Signing secret');
     expect(secret).toHaveValue('');
+    expect(secret).toHaveAccessibleDescription('Leave empty to keep the current signing secret.');
     expect(document.body.innerHTML).not.toContain(SECRET);
-    expect(screen.getByRole('button', { name: 'Save changes' })).toBeDisabled();
 
-    await fill(secret, 'a-brand-new-secret-value');
+    // A rename alone saves, and the update leaves the secret out.
+    await fill(screen.getByRole('textbox', { name: 'Name' }), ' 2');
+    await user.click(screen.getByRole('button', { name: 'Save changes' }));
+    expect(await within(toasts()).findByText('Edge receiver 2 updated')).toBeInTheDocument();
+    const renamed = seen.at(-1)?.body as { name: string; config: Record<string, string> };
+    expect(renamed.name).toBe('Edge receiver 2');
+    expect(renamed.config).toEqual({ endpoint: 'https://r.example/deploy', registry: 'r.io' });
+    unmount();
+
+    // A typed secret replaces the stored one, and must then be long enough.
+    renderForm(target);
+    await fill(screen.getByLabelText('Signing secret'), 'too-short');
+    expect(screen.getByRole('button', { name: 'Save changes' })).toBeDisabled();
+    expect(screen.getByLabelText('Signing secret')).toHaveAccessibleDescription(
+      'Use at least 16 characters — this secret signs every deployment request.',
+    );
+    await fill(screen.getByLabelText('Signing secret'), '-but-now-long-enough');
     await user.click(screen.getByRole('button', { name: 'Save changes' }));
     expect(await within(toasts()).findByText('Edge receiver updated')).toBeInTheDocument();
     expect(seen.at(-1)).toMatchObject({
       method: 'PATCH',
       body: {
-        config: { secret: 'a-brand-new-secret-value', endpoint: 'https://r.example/deploy' },
+        config: { secret: 'too-short-but-now-long-enough', endpoint: 'https://r.example/deploy' },
       },
     });
+  });
+
+  it('asks for a secret when an edit turns a target into a webhook', async () => {
+    renderForm(deploymentTarget({ name: 'Primary host' }));
+    await chooseKind('Custom Webhook');
+    await fill(screen.getByRole('textbox', { name: 'Endpoint URL' }), 'https://r.example/deploy');
+    expect(screen.getByLabelText('Signing secret')).toHaveAccessibleDescription(
+      'Use at least 16 characters — this secret signs every deployment request.',
+    );
+    expect(screen.getByRole('button', { name: 'Save changes' })).toBeDisabled();
   });
 
   it('signs the sample request locally and sends nothing', async () => {

@@ -1,5 +1,5 @@
 import { useEffect, useState, type FormEvent } from 'react';
-import { ApiError } from '../../../../core/api';
+import { lacksOperation } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import type { DeploymentTarget, Uuid } from '../../../../core/records';
 import { useToast } from '../../../../core/toast';
@@ -23,6 +23,8 @@ import {
   changeTargetKind,
   editableTargetValues,
   hasFormError,
+  keepsStoredSecrets,
+  signingSecretError,
   targetFormErrors,
 } from './target-config';
 import {
@@ -45,13 +47,7 @@ const MISSING_UPDATE =
   'This API build does not implement PATCH /deployment-targets/:id yet. Save the configuration as a new target instead.';
 
 function saveFailure(error: unknown, mode: TargetSave['mode']): string {
-  if (
-    mode === 'update' &&
-    error instanceof ApiError &&
-    (error.status === 404 || error.status === 405)
-  ) {
-    return MISSING_UPDATE;
-  }
+  if (mode === 'update' && lacksOperation(error)) return MISSING_UPDATE;
   return errorMessage(error, 'The target could not be saved.');
 }
 
@@ -88,12 +84,15 @@ function TargetFormBody({
   // The request held the typed secrets; nothing of it outlives the form.
   useEffect(() => reset, [reset]);
 
-  const errors = targetFormErrors(name, kind, values);
+  const keepSecrets = keepsStoredSecrets(target, kind);
+  const errors = targetFormErrors(name, kind, values, keepSecrets);
   const blocked = hasFormError(errors);
+  // A new target has no stored secret to fall back on.
+  const blockedAsNew = hasFormError(targetFormErrors(name, kind, values));
   const pendingMode = save.isPending ? save.variables.mode : null;
 
   const submit = (mode: TargetSave['mode']) => {
-    if (blocked || save.isPending) return;
+    if ((mode === 'create' ? blockedAsNew : blocked) || save.isPending) return;
     const fields = { name: name.trim(), kind, strategy, config: buildTargetConfig(kind, values) };
     const request: TargetSave =
       mode === 'update' && target
@@ -170,7 +169,17 @@ function TargetFormBody({
             const error =
               field === 'endpoint' ? errors.endpoint : field === 'secret' ? errors.secret : null;
             return (
-              <FormField key={field} id={id} label={TARGET_FIELD_TEXT[field].label} error={error}>
+              <FormField
+                key={field}
+                id={id}
+                label={TARGET_FIELD_TEXT[field].label}
+                hint={
+                  sensitive && keepSecrets
+                    ? `Leave empty to keep the current ${TARGET_FIELD_TEXT[field].label.toLowerCase()}.`
+                    : undefined
+                }
+                error={error}
+              >
                 <Input
                   id={id}
                   type={sensitive ? 'password' : 'text'}
@@ -180,7 +189,9 @@ function TargetFormBody({
                   value={values[field] ?? ''}
                   placeholder={TARGET_FIELD_TEXT[field].placeholder}
                   invalid={error !== null}
-                  aria-describedby={error ? `${id}-error` : undefined}
+                  aria-describedby={
+                    error ? `${id}-error` : sensitive && keepSecrets ? `${id}-hint` : undefined
+                  }
                   onChange={(event) => setField(field, event.target.value)}
                 />
               </FormField>
@@ -197,7 +208,8 @@ function TargetFormBody({
               projectSlug,
             }}
             endpointError={errors.endpoint}
-            secretError={errors.secret}
+            // Signing the sample needs the secret itself, even where the stored one is kept.
+            secretError={signingSecretError(values.secret ?? '')}
           />
         )}
         {failure && (
@@ -207,7 +219,7 @@ function TargetFormBody({
                 <Button
                   size="sm"
                   loading={pendingMode === 'create'}
-                  disabled={blocked || save.isPending}
+                  disabled={blockedAsNew || save.isPending}
                   onClick={() => submit('create')}
                 >
                   Save as a new target

@@ -192,6 +192,14 @@ describe('validation', () => {
       secret: SECRET_MESSAGE,
     });
   });
+
+  it.each([
+    ['an empty secret passes', '  ', null],
+    ['a typed secret must be long enough', 'short', SECRET_MESSAGE],
+  ])('keeping the stored secret: %s', (_, secret, expected) => {
+    const values = { endpoint: 'https://r.example/deploy', secret };
+    expect(targetFormErrors('Edge', 'custom_webhook', values, true).secret).toBe(expected);
+  });
 });
 
 describe('the values an edit form starts with', () => {

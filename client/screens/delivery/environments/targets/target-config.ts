@@ -136,16 +136,28 @@ export interface TargetFormErrors {
   readonly secret: string | null;
 }
 
+/**
+ * Whether an edit of a stored target keeps its secrets when their fields are left empty: they are
+ * write-only, so the form starts them empty, and an update without them leaves the stored ones.
+ */
+export function keepsStoredSecrets(target: DeploymentTarget | null, kind: TargetKind): boolean {
+  return target !== null && target.kind === kind;
+}
+
+/** With `keepSecret`, an empty signing secret stands for the stored one and passes. */
 export function targetFormErrors(
   name: string,
   kind: TargetKind,
   values: TargetValues,
+  keepSecret = false,
 ): TargetFormErrors {
   const webhook = kind === 'custom_webhook';
+  const secret = values.secret ?? '';
+  const kept = keepSecret && secret.trim() === '';
   return {
     name: targetNameError(name),
     endpoint: webhook ? endpointError(values.endpoint ?? '') : null,
-    secret: webhook ? signingSecretError(values.secret ?? '') : null,
+    secret: webhook && !kept ? signingSecretError(secret) : null,
   };
 }
 
