@@ -10,7 +10,7 @@ const clientDir = fileURLToPath(new URL('.', import.meta.url));
 // The diff colouring loads the code-editor library's language definitions; their one import of
 // the library's editor goes to a small stand-in, so that the editor is never bundled.
 function languageDefinitionsWithoutEditor(): Plugin {
-  const standIn = `${clientDir}screens/review/shared/syntax/library-editor-stand-in.ts`;
+  const standIn = `${clientDir}screens/shared/syntax/library-editor-stand-in.ts`;
   return {
     name: 'language-definitions-without-editor',
     enforce: 'pre',

@@ -7,20 +7,29 @@ import { useShortcut } from '../../../../core/shortcuts';
 import { uiStore, useUiStore } from '../../../../core/stores';
 import { FileChangeStatus } from '../../../../core/vocabulary';
 import { Button, ErrorState } from '../../../../kit';
-import { languageOfFile, useDiffTokenizer, type LineTokens } from '../../shared/syntax';
+import { languageOfFile, useDiffTokenizer, type LineTokens } from '../../../shared/syntax';
 import { useThreads } from '../api/get-pull-request-parts';
 import { useFileDiff } from './api/get-changed-files';
 import { useCreateThread } from './api/use-create-thread';
-import type { LineRowContext } from './diff-line-row';
-import { buildDiffModel, hasLineChanges, type DiffLineEntry } from './diff-model';
+import type { LineRowContext } from '../../../shared/diff/diff-line-row';
+import {
+  buildDiffModel,
+  hasLineChanges,
+  type DiffLineEntry,
+} from '../../../shared/diff/diff-model';
 import type { DiffOptions } from './diff-options-menu';
-import { anchorKey, buildDiffRows, threadsByAnchor, type LineAnchor } from './diff-rows';
-import { DiffRowsView } from './diff-rows-view';
+import {
+  anchorKey,
+  buildDiffRows,
+  threadsByAnchor,
+  type LineAnchor,
+} from '../../../shared/diff/diff-rows';
+import { DiffRowsView } from '../../../shared/diff/diff-rows-view';
 import { DiffFrame, DiffPlaceholder, DiffSkeleton } from './diff-states';
 import { DiffToolbar } from './diff-toolbar';
 import { FindBar } from './find-bar';
-import { findMatches, matchesByCell } from './find-matches';
-import { ignoreWhitespace } from './ignore-whitespace';
+import { findMatches, matchesByCell } from '../../../shared/diff/find-matches';
+import { ignoreWhitespace } from '../../../shared/diff/ignore-whitespace';
 import { InlineThread, type Draft } from './inline-thread';
 import { LineComposer } from './line-composer';
 import { unifiedPatch } from './unified-patch';
@@ -243,7 +252,8 @@ export function FileDiffViewer({
           </p>
         )}
         <DiffRowsView
-          path={path}
+          label={`Diff of ${path}`}
+          overscan={16}
           rows={rows}
           view={diffView}
           wrap={wrap}

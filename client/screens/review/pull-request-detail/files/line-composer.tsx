@@ -3,7 +3,7 @@ import { displayName } from '../../../../core/records';
 import { useAuthStore } from '../../../../core/session';
 import { Avatar, Button, ReasonTooltip, Textarea, Tooltip } from '../../../../kit';
 import { handleCommentKeys } from './comment-keys';
-import type { LineAnchor } from './diff-rows';
+import type { LineAnchor } from '../../../shared/diff/diff-rows';
 import type { Draft } from './inline-thread';
 import { suggestionCaret, withSuggestionBlock } from './suggestion';
 

@@ -1,7 +1,7 @@
 import type { DiffLineKind } from '../../../../core/vocabulary';
 import type { FileDiff } from '../../../../core/records';
-import { contentOf, hunksOf, linesOf } from './diff-parts';
-import { hunkHeaderText } from './hunk-header';
+import { contentOf, hunksOf, linesOf } from '../../../shared/diff/diff-parts';
+import { hunkHeaderText } from '../../../shared/diff/hunk-header';
 
 const PREFIX: Readonly<Record<DiffLineKind, string>> = {
   added: '+',

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
-import { stepMatch } from './find-matches';
+import { stepMatch } from '../../../shared/diff/find-matches';
 
 /** The find bar of one viewer: open or not, its text and case option, and the current match. */
 export function useFindState() {

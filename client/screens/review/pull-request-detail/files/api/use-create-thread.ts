@@ -4,7 +4,7 @@ import { errorMessage } from '../../../../../core/hooks';
 import { queryKeys } from '../../../../../core/query';
 import type { Uuid } from '../../../../../core/records';
 import { useToast } from '../../../../../core/toast';
-import type { LineAnchor } from '../diff-rows';
+import type { LineAnchor } from '../../../../shared/diff/diff-rows';
 
 export interface NewLineComment {
   readonly anchor: LineAnchor;

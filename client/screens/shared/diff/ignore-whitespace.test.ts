@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffHunk, FileDiff } from '../../../../core/records';
-import { fileDiff, hunk } from '../../../../test/diff-fixtures';
+import type { DiffHunk, FileDiff } from '../../../core/records';
+import { fileDiff, hunk } from '../../../test/diff-fixtures';
 import { ignoreWhitespace } from './ignore-whitespace';
 
 /** Each line as "{sign}{old}/{new} {content}", to read kinds, numbers and order at once. */

@@ -1,7 +1,7 @@
 import { memo } from 'react';
-import type { DiffSegment } from '../../../../core/records';
-import { cx } from '../../../../kit';
-import { TOKEN_KIND_CLASS, type LineTokens } from '../../shared/syntax';
+import type { DiffSegment } from '../../../core/records';
+import { cx } from '../../../kit';
+import { TOKEN_KIND_CLASS, type LineTokens } from '../syntax';
 import { codePieces } from './code-pieces';
 import type { CellMatch } from './find-matches';
 import { markedRanges } from './word-marks';

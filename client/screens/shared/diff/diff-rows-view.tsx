@@ -1,27 +1,30 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import { useEffect, useRef, type ReactNode } from 'react';
-import type { DiffView } from '../../../../core/stores';
+import type { DiffView } from '../../../core/stores';
 import { UnifiedLineRow, SplitLineRow, type LineRowContext } from './diff-line-row';
 import { ROW_HEIGHT, type DiffRow } from './diff-rows';
 import { ExpanderRow, HunkHeaderRow } from './hunk-rows';
-import { useElementSize } from '../../../../core/hooks';
+import { useElementSize } from '../../../core/hooks';
 
 const GUTTER_WIDTH = 44;
 const SIGN_WIDTH = 12;
 /** Width of one column of 12 px monospace, for sizing only. */
 const COLUMN_WIDTH = 7.23;
-const OVERSCAN = 16;
 
 export interface DiffRowsViewProps {
-  path: string;
+  /** The accessible name of the scrolling region. */
+  label: string;
   rows: readonly DiffRow[];
   view: DiffView;
   wrap: boolean;
   maxColumns: number;
   line: LineRowContext;
   onToggleHunk: (hunkIndex: number) => void;
-  renderThread: (row: Extract<DiffRow, { type: 'thread' }>) => ReactNode;
-  renderComposer: (row: Extract<DiffRow, { type: 'composer' }>) => ReactNode;
+  /** Rows drawn beyond each end of the view. */
+  overscan: number;
+  /** Draws the conversations, for diffs whose rows hold them. */
+  renderThread?: (row: Extract<DiffRow, { type: 'thread' }>) => ReactNode;
+  renderComposer?: (row: Extract<DiffRow, { type: 'composer' }>) => ReactNode;
   /** A row to bring to the middle of the view whenever `centerKey` changes. */
   centerIndex: number;
   centerKey: string | null;
@@ -34,13 +37,14 @@ const isMeasured = (row: DiffRow, wrap: boolean) =>
 
 /** The scrolling region of the diff; only the rows near the view exist. */
 export function DiffRowsView({
-  path,
+  label,
   rows,
   view,
   wrap,
   maxColumns,
   line,
   onToggleHunk,
+  overscan,
   renderThread,
   renderComposer,
   centerIndex,
@@ -61,7 +65,7 @@ export function DiffRowsView({
       if (!row) return index;
       return wrap && (row.type === 'unified' || row.type === 'split') ? `${row.key}~wrap` : row.key;
     },
-    overscan: OVERSCAN,
+    overscan,
   });
 
   const target = useRef(centerIndex);
@@ -95,9 +99,9 @@ export function DiffRowsView({
       case 'split':
         return <SplitLineRow row={row} context={line} />;
       case 'thread':
-        return <div style={pinned}>{renderThread(row)}</div>;
+        return <div style={pinned}>{renderThread?.(row)}</div>;
       case 'composer':
-        return <div style={pinned}>{renderComposer(row)}</div>;
+        return <div style={pinned}>{renderComposer?.(row)}</div>;
     }
   };
 
@@ -105,7 +109,7 @@ export function DiffRowsView({
     <div
       ref={scrollElement}
       role="region"
-      aria-label={`Diff of ${path}`}
+      aria-label={label}
       tabIndex={0}
       className="min-h-0 flex-1 overflow-auto outline-none focus-visible:ring-2 focus-visible:ring-accent/40 focus-visible:ring-inset"
     >

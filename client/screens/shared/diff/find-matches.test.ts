@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fileDiff, hunk } from '../../../../test/diff-fixtures';
+import { fileDiff, hunk } from '../../../test/diff-fixtures';
 import { buildDiffModel } from './diff-model';
 import { buildDiffRows } from './diff-rows';
 import { findMatches, matchesByCell, stepMatch } from './find-matches';

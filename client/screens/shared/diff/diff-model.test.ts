@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffHunk } from '../../../../core/records';
-import { fileDiff, hunk } from '../../../../test/diff-fixtures';
+import type { DiffHunk } from '../../../core/records';
+import { fileDiff, hunk } from '../../../test/diff-fixtures';
 import { buildDiffModel, displayColumns, hasLineChanges } from './diff-model';
 import { ignoreWhitespace } from './ignore-whitespace';
 

@@ -1,6 +1,6 @@
-import type { ReviewThread } from '../../../../core/records';
-import type { DiffView } from '../../../../core/stores';
-import type { DiffSide } from '../../../../core/vocabulary';
+import type { ReviewThread } from '../../../core/records';
+import type { DiffView } from '../../../core/stores';
+import type { DiffSide } from '../../../core/vocabulary';
 import type { DiffLineEntry, DiffModel } from './diff-model';
 
 /** Where a line comment attaches: a line number of the old (left) or new (right) file. */
@@ -67,6 +67,8 @@ export interface RowOptions {
   readonly showResolved: boolean;
   /** Where the line composer is open, if anywhere. */
   readonly composer: LineAnchor | null;
+  /** Rows for the unchanged lines between hunks; a diff read whole from git has no use for them. */
+  readonly gaps?: boolean;
 }
 
 /** The threads of one file, by the anchor they attach to, in the order received. */
@@ -145,7 +147,7 @@ export function pairHunkLines(
 
 /** The virtualised rows of the viewer, in order. */
 export function buildDiffRows(model: DiffModel, options: RowOptions): DiffRow[] {
-  const { view, collapsed, threads, showResolved, composer } = options;
+  const { view, collapsed, threads, showResolved, composer, gaps = true } = options;
   const rows: DiffRow[] = [];
   const composerKey = composer ? anchorKey(composer.side, composer.line) : null;
   // A malformed diff may number two rows alike; each thread is still shown once.
@@ -176,7 +178,7 @@ export function buildDiffRows(model: DiffModel, options: RowOptions): DiffRow[] 
 
   for (const hunk of model.hunks) {
     const open = !collapsed.has(hunk.index);
-    if (open && hunk.gapBefore > 0) {
+    if (gaps && open && hunk.gapBefore > 0) {
       rows.push({
         type: 'expander',
         key: `expand-up:${hunk.index}`,
@@ -218,7 +220,7 @@ export function buildDiffRows(model: DiffModel, options: RowOptions): DiffRow[] 
         after(key, rightAnchor, leftAnchor);
       });
     }
-    if (hunk.gapAfter !== 0) {
+    if (gaps && hunk.gapAfter !== 0) {
       rows.push({
         type: 'expander',
         key: `expand-down:${hunk.index}`,

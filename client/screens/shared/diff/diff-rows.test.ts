@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { ReviewThread } from '../../../../core/records';
-import { fileDiff, hunk, reviewThread } from '../../../../test/diff-fixtures';
+import type { ReviewThread } from '../../../core/records';
+import { fileDiff, hunk, reviewThread } from '../../../test/diff-fixtures';
 import { buildDiffModel, type DiffLineEntry } from './diff-model';
 import {
   buildDiffRows,

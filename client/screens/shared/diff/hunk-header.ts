@@ -1,4 +1,4 @@
-import type { DiffHunk } from '../../../../core/records';
+import type { DiffHunk } from '../../../core/records';
 
 const range = (start: number, count: number): string =>
   count === 1 ? String(start) : `${start},${count}`;

@@ -1,5 +1,5 @@
-import type { DiffHunk, DiffLine, DiffSegment, FileDiff } from '../../../../core/records';
-import { listOrEmpty } from '../../../shared/pull-requests/pull-request-parts';
+import type { DiffHunk, DiffLine, DiffSegment, FileDiff } from '../../../core/records';
+import { listOrEmpty } from '../pull-requests/pull-request-parts';
 
 // Diffs arrive unvalidated: a missing list reads as empty and missing text as "", so a
 // malformed answer shows less rather than breaking the viewer.

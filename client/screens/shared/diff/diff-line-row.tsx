@@ -1,6 +1,6 @@
-import type { DiffLineKind } from '../../../../core/vocabulary';
-import { cx } from '../../../../kit';
-import type { LineTokens } from '../../shared/syntax';
+import type { DiffLineKind } from '../../../core/vocabulary';
+import { cx } from '../../../kit';
+import type { LineTokens } from '../syntax';
 import { CodeLine } from './code-line';
 import { contentOf, segmentsOf } from './diff-parts';
 import type { DiffLineEntry } from './diff-model';
@@ -16,7 +16,8 @@ export interface LineRowContext {
   readonly matches: ReadonlyMap<string, CellMatch[]>;
   readonly currentMatch: number;
   readonly hasThreads: (anchor: LineAnchor) => boolean;
-  readonly openComposer: (anchor: LineAnchor) => void;
+  /** Opens a comment on a line; lines take no comments without it. */
+  readonly openComposer?: (anchor: LineAnchor) => void;
 }
 
 const lineTint: Partial<Record<DiffLineKind, string>> = {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffLine } from '../../../../core/records';
-import { hunk } from '../../../../test/diff-fixtures';
+import type { DiffLine } from '../../../core/records';
+import { hunk } from '../../../test/diff-fixtures';
 import { markedRanges, withWordMarks, wordMarks } from './word-marks';
 
 const marked = (segments: readonly { text: string; emphasis: boolean }[] | undefined) =>

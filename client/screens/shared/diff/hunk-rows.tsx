@@ -1,5 +1,5 @@
 import { ChevronDown, ChevronRight, UnfoldVertical } from 'lucide-react';
-import { Button, cx, focusRing, ReasonTooltip } from '../../../../kit';
+import { Button, cx, focusRing, ReasonTooltip } from '../../../kit';
 import type { DiffRow } from './diff-rows';
 
 export function HunkHeaderRow({

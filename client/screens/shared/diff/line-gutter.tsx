@@ -1,6 +1,6 @@
 import { Plus } from 'lucide-react';
-import type { DiffLineKind } from '../../../../core/vocabulary';
-import { cx, focusRing, Tooltip } from '../../../../kit';
+import type { DiffLineKind } from '../../../core/vocabulary';
+import { cx, focusRing, Tooltip } from '../../../kit';
 import type { LineAnchor } from './diff-rows';
 
 const gutterTint: Partial<Record<DiffLineKind, string>> = {

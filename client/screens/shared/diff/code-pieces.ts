@@ -1,4 +1,4 @@
-import type { LineTokens, TokenKind } from '../../shared/syntax';
+import type { LineTokens, TokenKind } from '../syntax';
 import type { CellMatch } from './find-matches';
 
 /** A run of a line's text drawn one way. */

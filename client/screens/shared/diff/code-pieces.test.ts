@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { LineTokens } from '../../shared/syntax';
+import type { LineTokens } from '../syntax';
 import { codePieces } from './code-pieces';
 
 const text = 'let total = count + 1;';
