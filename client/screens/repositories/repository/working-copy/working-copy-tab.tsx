@@ -1,5 +1,4 @@
-import { ArrowDown, ArrowUp, FolderOpen, FolderSearch, GitBranch } from 'lucide-react';
-import { countLabel } from '../../../../core/format';
+import { FolderOpen, FolderSearch } from 'lucide-react';
 import { useGitStatus } from '../../../../core/git';
 import type { Repository } from '../../../../core/records';
 import type { LocalRepositoryPath } from '../../../../core/stores';
@@ -9,12 +8,12 @@ import {
   RowsSkeleton,
   SectionError,
   Panel,
-  Pill,
   ReasonTooltip,
   Skeleton,
 } from '../../../../kit';
 import { DesktopRequiredNotice } from './desktop-required-notice';
 import { useFolderPicker } from './use-folder-picker';
+import { WorkingCopyPanel } from './working-copy-panel';
 
 interface WorkingCopyTabProps {
   repository: Repository;
@@ -88,33 +87,12 @@ export function WorkingCopyTab({ repository, localPath, desktop }: WorkingCopyTa
       </div>
     );
   }
-  const git = status.data;
-  const changes = git.staged.length + git.unstaged.length + git.untracked.length;
   return (
-    <Panel className="flex flex-wrap items-center gap-3 px-3.5 py-2.5 text-sm">
-      <GitBranch aria-hidden className="size-3.5 text-fg-3" />
-      <span className="font-mono text-fg">{git.branch}</span>
-      {git.detached && (
-        <Pill size="xs" tone="warning">
-          detached
-        </Pill>
-      )}
-      <span aria-hidden className="text-fg-muted">
-        ·
-      </span>
-      <span className="font-mono text-fg-3">{git.upstream || 'no upstream'}</span>
-      <span title={`${git.ahead} commits to push`} className="inline-flex items-center gap-0.5">
-        <ArrowUp aria-hidden className="size-3" />
-        {git.ahead}
-      </span>
-      <span title={`${git.behind} commits to pull`} className="inline-flex items-center gap-0.5">
-        <ArrowDown aria-hidden className="size-3" />
-        {git.behind}
-      </span>
-      <span title={localPath.path} className="min-w-0 flex-1 truncate font-mono text-fg-3">
-        {localPath.path}
-      </span>
-      <span className="text-fg-3">{countLabel(changes, 'change')}</span>
-    </Panel>
+    <WorkingCopyPanel
+      path={localPath.path}
+      status={status.data}
+      refreshing={status.isRefetching}
+      onRefresh={() => void status.refetch()}
+    />
   );
 }
