@@ -1,15 +1,16 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
+import { useQuery } from '@tanstack/react-query';
 import { useMemo } from 'react';
 import {
-  getProject,
-  listActivities,
-  listEnvironments,
-  listProjects,
-  listPullRequests,
-  listRepositories,
-} from '../api';
-import { itemsOf, queryKeys, useSessionReady } from '../query';
-import type { Page, Uuid } from '../records';
+  activityListQuery,
+  environmentListQuery,
+  itemsOf,
+  projectListQuery,
+  projectQuery,
+  pullRequestListQuery,
+  repositoryListQuery,
+  useSessionReady,
+} from '../query';
+import type { Uuid } from '../records';
 import { useWorkspaceStore } from '../workspace';
 import { applyProjectPatch, locallyEditedProjects, useProjectEdits } from './project-edit-store';
 
@@ -19,20 +20,12 @@ const PER_PAGE = 100 as const;
 const byProject = (projectId: Uuid | null): { project_id?: Uuid } =>
   projectId ? { project_id: projectId } : {};
 
-export const projectListQuery = (organizationId: Uuid) => {
-  const params = { organization_id: organizationId, per_page: PER_PAGE } as const;
-  return queryOptions({
-    queryKey: queryKeys.projects.list(params),
-    queryFn: ({ signal }) => listProjects(params, { signal }),
-  });
-};
-
 /** The projects of the workspace's organization, as this machine shows them. */
 export function useProjectList() {
   const ready = useSessionReady();
   const organizationId = useWorkspaceStore((state) => state.organizationId);
   const query = useQuery({
-    ...projectListQuery(organizationId ?? 'none'),
+    ...projectListQuery({ organization_id: organizationId ?? 'none', per_page: PER_PAGE }),
     enabled: ready && organizationId !== null,
   });
   const patches = useProjectEdits((state) => state.patches);
@@ -47,70 +40,65 @@ export function useProjectList() {
   return { ...query, data, isPending: waiting };
 }
 
-/** One project with its local edits; a project removed on this machine still opens. */
-export function useProjectDetail(id: Uuid | null) {
-  const ready = useSessionReady();
+export interface ProjectOptions {
+  /** Further conditions of the caller; an id is always needed. */
+  readonly enabled?: boolean;
+  readonly staleTime?: number;
+}
+
+/**
+ * One project with its local edits, wherever it is shown; null when the server no longer has it.
+ * A project removed on this machine still opens.
+ */
+export function useProject(id: Uuid | null | undefined, options: ProjectOptions = {}) {
+  const { enabled = true, ...rest } = options;
   const query = useQuery({
-    queryKey: queryKeys.projects.detail(id ?? ''),
-    queryFn: ({ signal }) => getProject(id ?? '', { signal }),
-    enabled: ready && Boolean(id),
+    ...projectQuery(id || 'none'),
+    ...rest,
+    enabled: enabled && Boolean(id),
   });
   const patch = useProjectEdits((state) =>
     id && Object.hasOwn(state.patches, id) ? state.patches[id] : undefined,
   );
   const data = useMemo(
-    () => (query.data ? applyProjectPatch(query.data, patch) : undefined),
+    () => (query.data ? applyProjectPatch(query.data, patch) : query.data),
     [query.data, patch],
   );
   return { ...query, data };
 }
 
-function usePageItems<T>(
-  queryKey: readonly unknown[],
-  fetch: (signal: AbortSignal) => Promise<Page<T>>,
-) {
+export function useCatalogRepositories(projectId: Uuid | null = null) {
   const ready = useSessionReady();
-  const query = useQuery({
-    queryKey,
-    queryFn: ({ signal }) => fetch(signal),
+  return useQuery({
+    ...repositoryListQuery({ ...byProject(projectId), per_page: PER_PAGE }),
+    select: itemsOf,
     enabled: ready,
   });
-  const page = query.data;
-  const data = useMemo(() => {
-    if (!page) return undefined;
-    try {
-      return itemsOf(page);
-    } catch {
-      return undefined;
-    }
-  }, [page]);
-  return { ...query, data };
-}
-
-export function useCatalogRepositories(projectId: Uuid | null = null) {
-  const params = { ...byProject(projectId), per_page: PER_PAGE };
-  return usePageItems(queryKeys.repositories.list(params), (signal) =>
-    listRepositories(params, { signal }),
-  );
 }
 
 export function useCatalogEnvironments(projectId: Uuid | null = null) {
-  const params = { ...byProject(projectId), per_page: PER_PAGE };
-  return usePageItems(queryKeys.environments.list(params), (signal) =>
-    listEnvironments(params, { signal }),
-  );
+  const ready = useSessionReady();
+  return useQuery({
+    ...environmentListQuery({ ...byProject(projectId), per_page: PER_PAGE }),
+    select: itemsOf,
+    enabled: ready,
+  });
 }
 
-/** `scope` names the key's use only; the request carries `per_page` alone. */
-export function useCatalogPullRequests(scope: string) {
-  return usePageItems(queryKeys.pullRequests.list({ per_page: PER_PAGE, scope }), (signal) =>
-    listPullRequests({ per_page: PER_PAGE }, { signal }),
-  );
+export function useCatalogPullRequests() {
+  const ready = useSessionReady();
+  return useQuery({
+    ...pullRequestListQuery({ per_page: PER_PAGE }),
+    select: itemsOf,
+    enabled: ready,
+  });
 }
 
 export function useCatalogActivities(projectId: Uuid | null = null) {
-  const params = { ...byProject(projectId), per_page: PER_PAGE };
-  return usePageItems(queryKeys.activities.list(params), (signal) =>
-    listActivities(params, { signal }),
-  );
+  const ready = useSessionReady();
+  return useQuery({
+    ...activityListQuery({ ...byProject(projectId), per_page: PER_PAGE }),
+    select: itemsOf,
+    enabled: ready,
+  });
 }

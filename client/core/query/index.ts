@@ -5,3 +5,5 @@ export * from './shared-hooks';
 export * from './invalidation-batcher';
 export * from './use-viewer-role';
 export * from './members-query';
+export * from './resource-queries';
+export * from './page-with-items';

@@ -1,5 +1,5 @@
 import type { Page } from '../records';
-import { itemsOf } from './';
+import { itemsOf } from './shared-queries';
 
 /** The page as received once it is known to hold a list, so that views can map over it. */
 export async function pageWithItems<T>(answer: Promise<Page<T>>): Promise<Page<T>> {

@@ -63,7 +63,11 @@ export const queryKeys = {
     logs: (id: Uuid, cursor?: string | null) =>
       ['deployments', id, 'logs', cursor ?? null] as const,
   },
-  activities: list('activities'),
+  activities: {
+    ...list('activities'),
+    /** The feed's pages, loaded one after another: another value than one list page. */
+    feed: (params: KeyParams = {}) => ['activities', 'feed', params] as const,
+  },
   notifications: list('notifications'),
   audit: list('audit'),
   search: {

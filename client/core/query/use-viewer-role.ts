@@ -1,13 +1,10 @@
 import { useQuery } from '@tanstack/react-query';
-import { listMembers } from '../api/endpoints';
 import type { OrganizationMember, User } from '../records';
 import { useAuthStore } from '../session/auth-session';
 import { normalizeRole, type Role } from '../vocabulary';
 import { useWorkspaceStore } from '../workspace/workspace-store';
-import { queryKeys } from './query-keys';
+import { memberListQuery } from './resource-queries';
 import { itemsOf } from './shared-queries';
-
-const params = { per_page: 100 } as const;
 
 /**
  * The signed-in user's role: their membership in the list, else the role hint of their
@@ -27,9 +24,8 @@ export function useViewerRole(): { role: Role | null; loading: boolean } {
   const user = useAuthStore((state) => state.user);
   const enabled = organizationId !== null && user !== null;
   const members = useQuery({
-    queryKey: queryKeys.organizations.members(organizationId ?? 'none', { scope: 'viewer-role' }),
-    queryFn: async ({ signal }) =>
-      itemsOf(await listMembers(organizationId ?? 'none', params, { signal })),
+    ...memberListQuery(organizationId ?? 'none', { per_page: 100 }),
+    select: itemsOf,
     enabled,
     staleTime: 5 * 60_000,
   });

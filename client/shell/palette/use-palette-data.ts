@@ -1,15 +1,11 @@
 import { useQuery, type UseQueryResult } from '@tanstack/react-query';
-import {
-  listDeployments,
-  listEnvironments,
-  listPullRequests,
-  search,
-  type DeploymentParams,
-  type EnvironmentParams,
-} from '../../core/api/endpoints';
+import { search, type DeploymentParams, type EnvironmentParams } from '../../core/api/endpoints';
 import { useDebouncedValue } from '../../core/hooks';
 import {
+  deploymentListQuery,
+  environmentListQuery,
   itemsOf,
+  pullRequestListQuery,
   queryKeys,
   useBranches,
   useRepositories,
@@ -45,10 +41,9 @@ export function usePaletteLists(
   const repositories = useRepositories(projectId);
   const branches = useBranches(repositoryId, view === null || view === 'branches');
 
-  const pullRequestParams = { status: 'open', per_page: 50 } as const;
   const pullRequests = useQuery({
-    queryKey: queryKeys.pullRequests.list(pullRequestParams),
-    queryFn: async ({ signal }) => itemsOf(await listPullRequests(pullRequestParams, { signal })),
+    ...pullRequestListQuery({ status: 'open', per_page: 50 }),
+    select: itemsOf,
     staleTime: 30_000,
     enabled: ready && view === 'pull-requests',
   });
@@ -57,8 +52,8 @@ export function usePaletteLists(
     ? { project_id: projectId, per_page: 50 }
     : { per_page: 50 };
   const environments = useQuery({
-    queryKey: queryKeys.environments.list(environmentParams),
-    queryFn: async ({ signal }) => itemsOf(await listEnvironments(environmentParams, { signal })),
+    ...environmentListQuery(environmentParams),
+    select: itemsOf,
     staleTime: 60_000,
     enabled: ready && (view === 'deploy' || view === 'environments'),
   });
@@ -67,8 +62,8 @@ export function usePaletteLists(
     ? { project_id: projectId, per_page: 30 }
     : { per_page: 30 };
   const deployments = useQuery({
-    queryKey: queryKeys.deployments.list(deploymentParams),
-    queryFn: async ({ signal }) => itemsOf(await listDeployments(deploymentParams, { signal })),
+    ...deploymentListQuery(deploymentParams),
+    select: itemsOf,
     staleTime: 30_000,
     enabled: ready && view === 'deployments',
   });

@@ -3,7 +3,8 @@ import { useState } from 'react';
 import { useParams, useSearchParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { countLabel, formatCount, formatDate } from '../../../core/format';
-import { useProjectDetail } from '../../../core/projects';
+import { useProject } from '../../../core/projects';
+import { useSessionReady } from '../../../core/query';
 import { routes } from '../../../core/routes';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
@@ -46,7 +47,8 @@ export function ProjectDetailPage() {
       { replace: true },
     );
 
-  const query = useProjectDetail(projectId);
+  const ready = useSessionReady();
+  const query = useProject(projectId, { enabled: ready });
   const project = query.data;
   const context = useProjectContext(projectId, project);
   useProjectLive(projectId);

@@ -15,11 +15,11 @@ import { uniqueMembers } from '../../shared/members/member-rules';
 import { canManageProject, myRoleAmong, projectLockReason } from './member-rules';
 
 /** Everything the project screen reads besides the project itself. */
-export function useProjectContext(projectId: string, project: Project | undefined) {
+export function useProjectContext(projectId: string, project: Project | null | undefined) {
   const repositories = useCatalogRepositories(projectId);
   const environments = useCatalogEnvironments(projectId);
   const activities = useCatalogActivities(projectId);
-  const pullRequests = useCatalogPullRequests('projects');
+  const pullRequests = useCatalogPullRequests();
   const projects = useProjectList();
   const organizations = useOrganizations();
   const workspaceOrganization = useWorkspaceStore((state) => state.organizationId);

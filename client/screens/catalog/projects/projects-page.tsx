@@ -38,7 +38,7 @@ export function ProjectsPage() {
   const projects = useProjectList();
   const repositories = useCatalogRepositories();
   const environments = useCatalogEnvironments();
-  const pullRequests = useCatalogPullRequests('projects');
+  const pullRequests = useCatalogPullRequests();
   const activities = useCatalogActivities();
   useProjectsLive();
 

@@ -2,7 +2,8 @@ import { Layers, Plus, Server } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel } from '../../../core/format';
 import { errorMessage, useNow } from '../../../core/hooks';
-import { queryKeys, useBranches, useRepositories } from '../../../core/query';
+import { useProject } from '../../../core/projects';
+import { queryKeys, useBranches, useRepositories, useSessionReady } from '../../../core/query';
 import type { DeploymentTarget, Environment, Uuid } from '../../../core/records';
 import { REALTIME_EVENTS, topicOf, useRealtimeInvalidations } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
@@ -18,7 +19,7 @@ import {
   Skeleton,
 } from '../../../kit';
 import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';
-import { useProject, useProjectDeployments, useProjectEnvironments } from './api/get-environments';
+import { useProjectDeployments, useProjectEnvironments } from './api/get-environments';
 import { useDestroyEnvironment } from './api/use-environment-mutations';
 import { DestroyDialog } from './destroy-dialog';
 import { EnvironmentDetailDialog } from './environment-detail-dialog';
@@ -80,8 +81,9 @@ function useBranchNames(projectId: Uuid): readonly string[] | null {
 function ProjectEnvironments({ projectId }: { projectId: Uuid }) {
   const { toast } = useToast();
   const now = useNow();
+  const ready = useSessionReady();
   const environments = useProjectEnvironments(projectId);
-  const project = useProject(projectId);
+  const project = useProject(projectId, { enabled: ready });
   const targets = useDeploymentTargets(projectId);
   const deployments = useProjectDeployments(projectId);
   const branches = useBranchNames(projectId);

@@ -3,6 +3,7 @@ import { useEffect, useState } from 'react';
 import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { isDesktop } from '../../../core/bridge';
+import { useProject } from '../../../core/projects';
 import { formatCount } from '../../../core/format';
 import { useBranches } from '../../../core/query';
 import type { Repository } from '../../../core/records';
@@ -23,7 +24,6 @@ import {
 import { CreatePullRequestDialog } from '../../shared/create-pull-request/create-pull-request-dialog';
 import {
   useProjectEnvironmentPage,
-  useProjectRecord,
   useRepositoryCommits,
   useRepositoryPullRequestPage,
   useRepositoryRecord,
@@ -103,7 +103,7 @@ function RepositoryDetail({ repository }: { repository: Repository }) {
       { replace: true },
     );
 
-  const project = useProjectRecord(repository.project_id);
+  const project = useProject(repository.project_id);
   const branches = useBranches(repository.id);
   const commits = useRepositoryCommits(repository.id);
   const pullRequests = useRepositoryPullRequestPage(repository.id);

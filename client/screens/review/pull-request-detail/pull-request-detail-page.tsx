@@ -5,6 +5,7 @@ import { useParams, useSearchParams } from 'react-router';
 import { DetailsPanel } from '../../../core/details-panel';
 import { formatCount } from '../../../core/format';
 import { useMediaQuery } from '../../../core/hooks';
+import { useProject } from '../../../core/projects';
 import { useShortcut } from '../../../core/shortcuts';
 import type { PullRequest, Repository } from '../../../core/records';
 import { uiStore, useUiStore } from '../../../core/stores';
@@ -19,8 +20,8 @@ import {
   TabsTrigger,
   Tooltip,
 } from '../../../kit';
-import { refreshPullRequest, usePullRequest } from './api/get-pull-request';
-import { useProject, useRepository, useRepositoryBranches } from './api/get-pull-request-context';
+import { CONTEXT_FRESH_MS, refreshPullRequest, usePullRequest } from './api/get-pull-request';
+import { useRepository, useRepositoryBranches } from './api/get-pull-request-context';
 import { CheckStatusIcon } from './checks/check-status-icon';
 import { ChecksTab } from './checks/checks-tab';
 import { CommitsTab } from './commits/commits-tab';
@@ -85,7 +86,7 @@ export function PullRequestDetailPage() {
 
   const query = usePullRequest(prId);
   const pullRequest = query.data;
-  const project = useProject(pullRequest?.project_id);
+  const project = useProject(pullRequest?.project_id, { staleTime: CONTEXT_FRESH_MS });
   const repository = useRepository(pullRequest?.repository_id);
   const branches = useRepositoryBranches(pullRequest?.repository_id);
   useDetailRealtime(prId);

@@ -25,7 +25,7 @@ import {
 import { SettingsCard } from '../parts/settings-card';
 import { SettingsError } from '../parts/settings-error';
 import { TableSkeleton } from '../parts/settings-skeleton';
-import { memberListQuery } from './api/organization-queries';
+import { membersMatchingQuery } from './api/organization-queries';
 import { useChangeMemberRole } from './api/use-member-mutations';
 import {
   canGrantOwner,
@@ -128,7 +128,7 @@ export function MembersCard({
   const [search, setSearch] = useState('');
   const [removing, setRemoving] = useState<OrganizationMember | null>(null);
   const list = useQuery({
-    ...memberListQuery(organization.id, search),
+    ...membersMatchingQuery(organization.id, search),
     // Typing keeps the rows of the last answer until the next one arrives.
     placeholderData: keepPreviousData,
   });

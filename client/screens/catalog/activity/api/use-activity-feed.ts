@@ -1,7 +1,7 @@
 import { useInfiniteQuery } from '@tanstack/react-query';
 import { useMemo, useState } from 'react';
 import { listActivities, type ActivityParams } from '../../../../core/api';
-import { itemsOf, queryKeys } from '../../../../core/query';
+import { activityKeyParams, pageWithItems, queryKeys } from '../../../../core/query';
 import {
   REALTIME_EVENTS,
   topicOf,
@@ -58,14 +58,11 @@ const noActivities: readonly ActivityEvent[] = [];
 /** The activity pages, newest first, with the activities delivered live since they loaded. */
 export function useActivityFeed(source: ActivityFeedSource) {
   const params = feedParams(source);
-  const keyParams = { ...params, kind: params.kind?.join(',') };
+  const keyParams = activityKeyParams(params);
   const query = useInfiniteQuery({
-    queryKey: queryKeys.activities.list(keyParams),
-    queryFn: async ({ pageParam, signal }) => {
-      const page = await listActivities({ ...params, page: pageParam }, { signal });
-      itemsOf(page);
-      return page;
-    },
+    queryKey: queryKeys.activities.feed(keyParams),
+    queryFn: ({ pageParam, signal }) =>
+      pageWithItems(listActivities({ ...params, page: pageParam }, { signal })),
     initialPageParam: 1,
     getNextPageParam: nextPageOf,
   });

@@ -1,15 +1,14 @@
-import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { useMemo } from 'react';
+import { lacksOperation, listIssueComments, type IssueParams } from '../../../../core/api';
 import {
-  lacksOperation,
-  listIssueComments,
-  listIssues,
-  listMembers,
-  listPullRequests,
-  type IssueParams,
-} from '../../../../core/api';
-import { itemsOf, queryKeys, useSessionReady } from '../../../../core/query';
-import type { IssueComment, Uuid } from '../../../../core/records';
+  issueListQuery,
+  itemsOf,
+  memberListQuery,
+  pullRequestListQuery,
+  useSessionReady,
+} from '../../../../core/query';
+import type { IssueComment, PullRequest, Uuid } from '../../../../core/records';
 import type { IssueState } from '../../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../../core/workspace';
 import { applyIssueOverride, overrideOf, useIssueLocal } from './issue-local-store';
@@ -26,18 +25,12 @@ export function issueListParams(state: IssueState | 'all', search: string): Issu
   };
 }
 
-export const issuesQuery = (params: IssueParams) =>
-  queryOptions({
-    queryKey: queryKeys.issues.list(params),
-    queryFn: ({ signal }) => listIssues(params, { signal }),
-  });
-
 /** The loaded issues with the changes kept on this machine applied. */
 export function useIssues(state: IssueState | 'all', search: string) {
   const ready = useSessionReady();
   // Another state or search keeps the last list on screen until its own answer arrives.
   const query = useQuery({
-    ...issuesQuery(issueListParams(state, search)),
+    ...issueListQuery(issueListParams(state, search)),
     enabled: ready,
     placeholderData: keepPreviousData,
   });
@@ -57,38 +50,21 @@ export function useIssues(state: IssueState | 'all', search: string) {
 export function useIssueAssignees() {
   const ready = useSessionReady();
   const organizationId = useWorkspaceStore((state) => state.organizationId);
-  const params = { per_page: PER_PAGE };
   const query = useQuery({
-    queryKey: queryKeys.organizations.members(organizationId ?? 'none', params),
-    queryFn: ({ signal }) => listMembers(organizationId ?? 'none', params, { signal }),
+    ...memberListQuery(organizationId ?? 'none', { per_page: PER_PAGE }),
     enabled: ready && organizationId !== null,
   });
   const page = query.data;
-  return useMemo(() => {
-    try {
-      return page ? itemsOf(page).map((member) => member.user) : [];
-    } catch {
-      return [];
-    }
-  }, [page]);
+  return useMemo(() => (page ? page.items.map((member) => member.user) : []), [page]);
 }
+
+const noPullRequests: readonly PullRequest[] = [];
 
 /** The milestone titles of the pull requests, which issues can be filed under. */
 export function useMilestoneSource() {
   const ready = useSessionReady();
-  const query = useQuery({
-    queryKey: queryKeys.pullRequests.list({ per_page: PER_PAGE, purpose: 'milestones' }),
-    queryFn: ({ signal }) => listPullRequests({ per_page: PER_PAGE }, { signal }),
-    enabled: ready,
-  });
-  const page = query.data;
-  return useMemo(() => {
-    try {
-      return page ? itemsOf(page) : [];
-    } catch {
-      return [];
-    }
-  }, [page]);
+  const query = useQuery({ ...pullRequestListQuery({ per_page: PER_PAGE }), enabled: ready });
+  return query.data?.items ?? noPullRequests;
 }
 
 export const issueCommentsKey = (issueId: Uuid) => ['issues', issueId, 'comments'] as const;

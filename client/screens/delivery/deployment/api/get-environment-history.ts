@@ -1,19 +1,12 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
-import { listDeployments } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import { useQuery } from '@tanstack/react-query';
+import { deploymentListQuery } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { checkedPage } from '../../../shared/delivery/api/checked-page';
 
 const HISTORY_LENGTH = 20;
 
 /** The latest runs of one environment, the shown one among them. */
-export const environmentHistoryQueryOptions = (environmentId: Uuid) => {
-  const params = { environment_id: environmentId, per_page: HISTORY_LENGTH } as const;
-  return queryOptions({
-    queryKey: queryKeys.deployments.list(params),
-    queryFn: ({ signal }) => checkedPage(listDeployments(params, { signal })),
-  });
-};
+export const environmentHistoryQueryOptions = (environmentId: Uuid) =>
+  deploymentListQuery({ environment_id: environmentId, per_page: HISTORY_LENGTH });
 
 export function useEnvironmentHistory(environmentId: Uuid | undefined) {
   return useQuery({

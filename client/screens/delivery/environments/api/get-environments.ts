@@ -1,30 +1,14 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
-import { getProject, listEnvironments } from '../../../../core/api';
-import { itemsOf, queryKeys, useSessionReady } from '../../../../core/query';
+import { useQuery } from '@tanstack/react-query';
+import { environmentListQuery, itemsOf, useSessionReady } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
 import { deploymentListQueryOptions } from '../../../shared/delivery/api/get-deployments';
 
-export const environmentsQuery = (projectId: Uuid) => {
-  const params = { project_id: projectId } as const;
-  return queryOptions({
-    queryKey: queryKeys.environments.list(params),
-    queryFn: async ({ signal }) => itemsOf(await listEnvironments(params, { signal })),
-  });
-};
-
+/** The project's first 100 environments, the request the project's other screens make too. */
 export function useProjectEnvironments(projectId: Uuid | null) {
   const ready = useSessionReady();
   return useQuery({
-    ...environmentsQuery(projectId ?? 'none'),
-    enabled: ready && projectId !== null,
-  });
-}
-
-export function useProject(projectId: Uuid | null) {
-  const ready = useSessionReady();
-  return useQuery({
-    queryKey: queryKeys.projects.detail(projectId ?? 'none'),
-    queryFn: ({ signal }) => getProject(projectId ?? 'none', { signal }),
+    ...environmentListQuery({ project_id: projectId ?? 'none', per_page: 100 }),
+    select: itemsOf,
     enabled: ready && projectId !== null,
   });
 }

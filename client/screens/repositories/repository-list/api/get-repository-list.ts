@@ -1,7 +1,7 @@
-import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
-import { listRepositories, type RepositoryParams } from '../../../../core/api';
-import { itemsOf, queryKeys, useSessionReady } from '../../../../core/query';
-import type { Page, Repository, Uuid } from '../../../../core/records';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
+import type { RepositoryParams } from '../../../../core/api';
+import { repositoryListQuery, useSessionReady } from '../../../../core/query';
+import type { Uuid } from '../../../../core/records';
 
 export interface RepositoryListFilter {
   projectId: Uuid | null;
@@ -21,23 +21,11 @@ export function repositoryListParams({
   };
 }
 
-export const repositoryListQuery = (filter: RepositoryListFilter) => {
-  const params = repositoryListParams(filter);
-  return queryOptions({
-    queryKey: queryKeys.repositories.list(params),
-    queryFn: async ({ signal }): Promise<Page<Repository>> => {
-      const page = await listRepositories(params, { signal });
-      itemsOf(page);
-      return page;
-    },
-  });
-};
-
 /** The repositories the user can see, as the list endpoint's page; the last page stays while the filter changes. */
 export function useRepositoryList(filter: RepositoryListFilter) {
   const ready = useSessionReady();
   return useQuery({
-    ...repositoryListQuery(filter),
+    ...repositoryListQuery(repositoryListParams(filter)),
     enabled: ready,
     placeholderData: keepPreviousData,
   });

@@ -1,17 +1,14 @@
 import { useQuery } from '@tanstack/react-query';
-import {
-  findChecks,
-  findProject,
-  findRepository,
-  listActivities,
-  listDeployments,
-  listEnvironments,
-  listPullRequests,
-} from '../../../../core/api';
+import { findChecks, findRepository } from '../../../../core/api';
 import { notificationsQuery } from '../../../../core/notifications';
+import { useProject } from '../../../../core/projects';
 import {
+  activityListQuery,
+  deploymentListQuery,
+  environmentListQuery,
   itemsOf,
   openPullRequestsQuery,
+  pullRequestListQuery,
   queryKeys,
   useBranches,
   useSessionReady,
@@ -19,7 +16,6 @@ import {
 import type { Uuid } from '../../../../core/records';
 import { useAuthStore } from '../../../../core/session';
 import { useWorkspaceStore } from '../../../../core/workspace';
-import { pageWithItems } from '../../../../core/query/page-with-items';
 
 /** The signed-in login, or "me" before the user record is known. */
 export function useMyLogin(): string {
@@ -36,11 +32,7 @@ export function useDashboardQueries() {
   const inProject = ready && projectId !== null;
   const project_id = projectId ?? undefined;
 
-  const project = useQuery({
-    queryKey: queryKeys.projects.detail(projectId ?? 'none'),
-    queryFn: ({ signal }) => findProject(projectId ?? 'none', { signal }),
-    enabled: inProject,
-  });
+  const project = useProject(projectId, { enabled: inProject });
   const repository = useQuery({
     queryKey: queryKeys.repositories.detail(repositoryId ?? 'none'),
     queryFn: ({ signal }) => findRepository(repositoryId ?? 'none', { signal }),
@@ -48,48 +40,26 @@ export function useDashboardQueries() {
   });
   const openPullRequests = useQuery({ ...openPullRequestsQuery(projectId), enabled: ready });
   const mine = useQuery({
-    // The scope only tells this list from others in the cache; the server never sees it.
-    queryKey: queryKeys.pullRequests.list({
-      project_id,
-      status: 'open',
-      author: login,
-      scope: 'mine',
-    }),
-    queryFn: ({ signal }) =>
-      pageWithItems(
-        listPullRequests({ project_id, status: 'open', author: login, per_page: 25 }, { signal }),
-      ),
+    ...pullRequestListQuery({ project_id, status: 'open', author: login, per_page: 25 }),
     enabled: ready,
   });
   const reviewing = useQuery({
-    queryKey: queryKeys.pullRequests.list({
-      project_id,
-      status: 'open',
-      reviewer: login,
-      scope: 'reviewing',
-    }),
-    queryFn: ({ signal }) =>
-      pageWithItems(
-        listPullRequests({ project_id, status: 'open', reviewer: login, per_page: 25 }, { signal }),
-      ),
+    ...pullRequestListQuery({ project_id, status: 'open', reviewer: login, per_page: 25 }),
     enabled: ready,
   });
   const deployments = useQuery({
-    queryKey: queryKeys.deployments.list({ project_id }),
-    queryFn: async ({ signal }) =>
-      itemsOf(await listDeployments({ project_id, per_page: 100 }, { signal })),
+    ...deploymentListQuery({ project_id, per_page: 100 }),
+    select: itemsOf,
     enabled: ready,
   });
   const environments = useQuery({
-    queryKey: queryKeys.environments.list({ project_id }),
-    queryFn: async ({ signal }) =>
-      itemsOf(await listEnvironments({ project_id, per_page: 50 }, { signal })),
+    ...environmentListQuery({ project_id, per_page: 50 }),
+    select: itemsOf,
     enabled: ready,
   });
   const activity = useQuery({
-    queryKey: queryKeys.activities.list({ project_id }),
-    queryFn: async ({ signal }) =>
-      itemsOf(await listActivities({ project_id, per_page: 50 }, { signal })),
+    ...activityListQuery({ project_id, per_page: 50 }),
+    select: itemsOf,
     enabled: ready,
   });
   const branches = useBranches(repositoryId);

@@ -1,18 +1,8 @@
 import { useQuery } from '@tanstack/react-query';
-import { getProject, getRepository, listRepositoryPullRequests } from '../../../../core/api';
-import { branchesQuery, queryKeys } from '../../../../core/query';
+import { getRepository } from '../../../../core/api';
+import { branchesQuery, queryKeys, repositoryPullRequestsQuery } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { pageWithItems } from '../../../../core/query/page-with-items';
 import { CONTEXT_FRESH_MS } from './get-pull-request';
-
-export function useProject(id: Uuid | undefined) {
-  return useQuery({
-    queryKey: queryKeys.projects.detail(id ?? 'none'),
-    queryFn: ({ signal }) => getProject(id ?? '', { signal }),
-    staleTime: CONTEXT_FRESH_MS,
-    enabled: Boolean(id),
-  });
-}
 
 export function useRepository(id: Uuid | undefined) {
   return useQuery({
@@ -37,9 +27,7 @@ const HUNDRED = { per_page: 100 } as const;
 /** The repository's pull requests, from which the label editor learns the labels in use. */
 export function useRepositoryPullRequests(repositoryId: Uuid, wanted: boolean) {
   return useQuery({
-    queryKey: queryKeys.repositories.pullRequests(repositoryId, HUNDRED),
-    queryFn: ({ signal }) =>
-      pageWithItems(listRepositoryPullRequests(repositoryId, HUNDRED, { signal })),
+    ...repositoryPullRequestsQuery(repositoryId, HUNDRED),
     staleTime: CONTEXT_FRESH_MS,
     enabled: wanted && repositoryId !== '',
   });

@@ -15,7 +15,7 @@ import { InlineEditor } from './inline-editor';
 
 export interface DetailHeaderProps {
   pullRequest: PullRequest;
-  project: Project | undefined;
+  project: Project | null | undefined;
   repository: Repository | undefined;
   openDialog: OpenDialog;
 }

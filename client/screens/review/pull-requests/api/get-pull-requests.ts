@@ -1,7 +1,6 @@
-import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
-import { listPullRequests, type PullRequestParams } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
-import { pageWithItems } from '../../../../core/query/page-with-items';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
+import type { PullRequestParams } from '../../../../core/api';
+import { pullRequestListQuery } from '../../../../core/query';
 import type { PullRequestFilters } from '../pull-request-filters';
 
 /** The filters the server applies; the rest are applied to its answer here. */
@@ -18,29 +17,15 @@ export function serverParams(
   };
 }
 
-export const pullRequestsQueryOptions = (params: PullRequestParams) =>
-  queryOptions({
-    queryKey: queryKeys.pullRequests.list(params),
-    queryFn: ({ signal }) => pageWithItems(listPullRequests(params, { signal })),
+export function usePullRequests(filters: PullRequestFilters) {
+  return useQuery({
+    ...pullRequestListQuery(serverParams(filters)),
     // The last answer stays on screen while another filter loads.
     placeholderData: keepPreviousData,
   });
-
-export function usePullRequests(filters: PullRequestFilters) {
-  return useQuery(pullRequestsQueryOptions(serverParams(filters)));
 }
 
-/**
- * Every pull request, unfiltered, for the filter choices; `facets` only keys the cache. Its
- * answer is the unfiltered list's, so with no filter set (or both refreshed together) the two
- * share one request.
- */
-export const pullRequestFacetsQueryOptions = () =>
-  queryOptions({
-    queryKey: queryKeys.pullRequests.list({ per_page: 100, facets: true }),
-    queryFn: ({ client }) => client.fetchQuery(pullRequestsQueryOptions({ per_page: 100 })),
-  });
-
+/** Every pull request, unfiltered, for the filter choices: the list's own answer with no filter. */
 export function usePullRequestFacetSource() {
-  return useQuery(pullRequestFacetsQueryOptions());
+  return useQuery(pullRequestListQuery({ per_page: 100 }));
 }

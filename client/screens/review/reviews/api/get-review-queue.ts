@@ -1,20 +1,10 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
-import { listPullRequests } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
-import { pageWithItems } from '../../../../core/query/page-with-items';
-
-const params = { per_page: 100 } as const;
+import { useQuery } from '@tanstack/react-query';
+import { pullRequestListQuery } from '../../../../core/query';
 
 /**
  * The first 100 pull requests the user can see; the queues are sorted out of them here. The
- * scope only keys the cache, apart from the list screen's answer to the same request.
+ * list screen without filters asks the same, and so shares the answer.
  */
-export const reviewQueueQueryOptions = () =>
-  queryOptions({
-    queryKey: queryKeys.pullRequests.list({ ...params, scope: 'reviews' }),
-    queryFn: ({ signal }) => pageWithItems(listPullRequests(params, { signal })),
-  });
-
 export function useReviewQueueSource() {
-  return useQuery(reviewQueueQueryOptions());
+  return useQuery(pullRequestListQuery({ per_page: 100 }));
 }

@@ -1,6 +1,5 @@
 import { queryOptions } from '@tanstack/react-query';
-import { listMembers } from '../../../../core/api';
-import { itemsOf, queryKeys, useOrganizations } from '../../../../core/query';
+import { itemsOf, memberListQuery, useOrganizations } from '../../../../core/query';
 import type { Organization, Uuid } from '../../../../core/records';
 import { useWorkspaceStore } from '../../../../core/workspace';
 
@@ -14,11 +13,9 @@ export function useSettingsOrganization() {
   return { query: organizations, organization };
 }
 
-export const memberListQuery = (organizationId: Uuid, q: string) => {
-  const search = q === '' ? {} : { q };
-  return queryOptions({
-    queryKey: queryKeys.organizations.members(organizationId, search),
-    queryFn: async ({ signal }) =>
-      itemsOf(await listMembers(organizationId, { ...search, per_page: 100 }, { signal })),
+/** The first 100 members matching the search text (every member when it is empty). */
+export const membersMatchingQuery = (organizationId: Uuid, q: string) =>
+  queryOptions({
+    ...memberListQuery(organizationId, { ...(q === '' ? {} : { q }), per_page: 100 }),
+    select: (page) => itemsOf(page),
   });
-};

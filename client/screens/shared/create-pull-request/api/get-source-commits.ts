@@ -1,8 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
-import { listCommits } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import { repositoryCommitsQuery } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
-import { pageWithItems } from '../../../../core/query/page-with-items';
 
 /** The newest 100 commits of a branch, as the page of the list endpoint. */
 export function useSourceCommits(
@@ -10,13 +8,8 @@ export function useSourceCommits(
   branch: string | null,
   enabled: boolean,
 ) {
-  const params = { branch: branch ?? undefined, per_page: 100 } as const;
   return useQuery({
-    queryKey: queryKeys.repositories.commits(repositoryId ?? 'none', params),
-    queryFn: ({ signal }) =>
-      pageWithItems(
-        listCommits(repositoryId ?? '', { branch: branch ?? '', per_page: 100 }, { signal }),
-      ),
+    ...repositoryCommitsQuery(repositoryId ?? 'none', { branch: branch ?? '', per_page: 100 }),
     enabled: enabled && repositoryId !== null && branch !== null,
   });
 }

@@ -1,17 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
-import { ApiError, listChecks, listPullRequests } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import { ApiError, listChecks } from '../../../../core/api';
+import { pullRequestListQuery, queryKeys } from '../../../../core/query';
 import type { CheckRun, Deployment, PullRequest, Uuid } from '../../../../core/records';
-import { checkedPage } from './checked-page';
-
-const repositoryPullRequestsQueryOptions = (repositoryId: Uuid) => {
-  const params = { repository_id: repositoryId, per_page: 100 } as const;
-  return queryOptions({
-    queryKey: queryKeys.pullRequests.list(params),
-    queryFn: ({ signal }) => checkedPage(listPullRequests(params, { signal })),
-    staleTime: 60_000,
-  });
-};
 
 const checksQueryOptions = (pullRequestId: Uuid) =>
   queryOptions({
@@ -56,7 +46,8 @@ export interface DeploymentChecks {
 export function useDeploymentChecks(deployment: Deployment, shown: boolean): DeploymentChecks {
   const hasNumber = deployment.pull_request_number !== null;
   const lookup = useQuery({
-    ...repositoryPullRequestsQueryOptions(deployment.repository_id),
+    ...pullRequestListQuery({ repository_id: deployment.repository_id, per_page: 100 }),
+    staleTime: 60_000,
     enabled: shown && hasNumber,
   });
   const pullRequest = lookup.data ? pullRequestOfRun(lookup.data.items, deployment) : null;

@@ -1,16 +1,14 @@
 import { keepPreviousData, queryOptions, useQuery } from '@tanstack/react-query';
-import { listDeployments, type DeploymentParams } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import type { DeploymentParams } from '../../../../core/api';
+import { deploymentListQuery } from '../../../../core/query';
 import { isInProgress } from '../deployment-timing';
-import { checkedPage } from './checked-page';
 
 const POLL_WHILE_RUNNING_MS = 5_000;
 
 /** A page of runs; it polls while one of them is still running, and stops by itself after. */
 export const deploymentListQueryOptions = (params: DeploymentParams) =>
   queryOptions({
-    queryKey: queryKeys.deployments.list(params),
-    queryFn: ({ signal }) => checkedPage(listDeployments(params, { signal })),
+    ...deploymentListQuery(params),
     refetchInterval: (query) =>
       query.state.data?.items.some((run) => isInProgress(run.status))
         ? POLL_WHILE_RUNNING_MS
