@@ -1,6 +1,6 @@
 import * as DialogPrimitive from '@radix-ui/react-dialog';
 import { X } from 'lucide-react';
-import type { ComponentProps } from 'react';
+import { useEffect, useRef, useState, type ComponentProps } from 'react';
 import { cx } from './class-names';
 import { IconButton } from './icon-button';
 import { ModalLayer } from './popup-layer';
@@ -40,19 +40,45 @@ export interface DialogContentProps extends ComponentProps<typeof DialogPrimitiv
   overlayClassName?: string;
 }
 
-/** A centred modal panel over a darkened, slightly blurred window. */
+/**
+ * Remembers what had the focus as the dialog opened. It reads it while rendering, before the
+ * dialog's own fields take the focus (an `autoFocus` field does so as it is inserted).
+ */
+function OpenerMemory({ onOpen }: { onOpen: (opener: Element | null) => void }) {
+  const [opener] = useState(() => document.activeElement);
+  useEffect(() => onOpen(opener), [onOpen, opener]);
+  return null;
+}
+
+/**
+ * A centred modal panel over a darkened, slightly blurred window. Closing it gives the focus back
+ * to whatever opened it: most dialogs are opened by state, not by a trigger the dialog knows.
+ */
 export function DialogContent({
   size = 'md',
   showClose = true,
   overlayClassName,
   className,
   children,
+  onCloseAutoFocus,
   ...props
 }: DialogContentProps) {
+  const opener = useRef<Element | null>(null);
+  const [remember] = useState(() => (element: Element | null) => {
+    opener.current = element;
+  });
   return (
     <DialogPrimitive.Portal>
       <DialogOverlay className={overlayClassName} />
       <DialogPrimitive.Content
+        onCloseAutoFocus={(event) => {
+          onCloseAutoFocus?.(event);
+          const target = opener.current;
+          if (event.defaultPrevented || !(target instanceof HTMLElement)) return;
+          if (!target.isConnected || target === document.body) return;
+          event.preventDefault();
+          target.focus();
+        }}
         className={cx(
           'fixed top-1/2 left-1/2 z-(--layer-modal) flex max-h-[calc(100vh-96px)] w-full -translate-x-1/2 -translate-y-1/2 flex-col',
           'rounded-xl border border-line bg-surface text-fg shadow-popover outline-none',
@@ -62,6 +88,7 @@ export function DialogContent({
         )}
         {...props}
       >
+        <OpenerMemory onOpen={remember} />
         <ModalLayer>{children}</ModalLayer>
         {showClose && (
           <DialogPrimitive.Close asChild>

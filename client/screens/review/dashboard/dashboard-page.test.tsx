@@ -149,6 +149,20 @@ describe('DashboardPage', () => {
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
   });
 
+  it('gives the focus back to the Deploy button that opened the dialog', async () => {
+    const user = userEvent.setup();
+    stubDashboard();
+    renderScreen(<DashboardPage />);
+    const panel = await screen.findByRole('region', { name: /^Environments/ });
+    await within(panel).findByRole('link', { name: 'Staging' });
+    const opener = within(panel).getAllByRole('button', { name: 'Deploy' })[1]!;
+    await user.click(opener);
+    await screen.findByRole('dialog', { name: 'Deploy' });
+    await user.keyboard('{Escape}');
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    await waitFor(() => expect(opener).toHaveFocus());
+  });
+
   it('keeps a refused deployment inside the dialog with a retry', async () => {
     const user = userEvent.setup();
     stubDashboard({
