@@ -14,6 +14,8 @@ debian_packages=(
   xvfb xauth x11-utils webkit2gtk-driver chromium dbus-x11 gnome-keyring
   at-spi2-core
   fonts-dejavu-core imagemagick curl python3-pyatspi python3-xlib
+  # package
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

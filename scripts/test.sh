@@ -89,9 +89,10 @@ else
   record "desktop (webdriver)" 0 1
 fi
 
-# The README's commands themselves, as a newcomer runs them, and the benchmark's build.
+# The README's commands themselves, as a newcomer runs them, the package and the benchmark's build.
 check "run command (desktop)" bash scripts/lib/check-run-command.sh desktop
 check "run command (browser)" bash scripts/lib/check-run-command.sh browser
+check "package (deb)" bash scripts/lib/check-package.sh
 check "build (bench preset)" bash scripts/build.sh bench
 
 echo

@@ -6,6 +6,8 @@
                                            giving up when process PID has ended
   desktop-window.py close                  asks the window to close, as a window manager's close
                                            button does
+  desktop-window.py icon-sizes             prints the sizes of the icon images the window gives
+                                           the taskbar, as "32x32 128x128 ..."
 """
 import os
 import sys
@@ -63,14 +65,18 @@ def wait_sign_in(seconds, pid):
     return 1
 
 
+def app_windows(screen):
+    root = screen.screen().root
+    return [w for w in root.query_tree().children if w.get_wm_name() == TITLE]
+
+
 def close():
     from Xlib import X, display, protocol
 
     screen = display.Display()
-    root = screen.screen().root
     protocols = screen.intern_atom("WM_PROTOCOLS")
     delete = screen.intern_atom("WM_DELETE_WINDOW")
-    windows = [w for w in root.query_tree().children if w.get_wm_name() == TITLE]
+    windows = app_windows(screen)
     if not windows:
         print(f'no window named "{TITLE}"', file=sys.stderr)
         return 1
@@ -83,11 +89,31 @@ def close():
     return 0
 
 
+def icon_sizes():
+    from Xlib import X, display
+
+    screen = display.Display()
+    icon = screen.intern_atom("_NET_WM_ICON")
+    sizes = []
+    for window in app_windows(screen):
+        prop = window.get_full_property(icon, X.AnyPropertyType)
+        values = list(prop.value) if prop else []
+        # Each image is its width, its height, then width * height pixels.
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            sizes.append(f"{width}x{height}")
+            values = values[2 + width * height :]
+    print(" ".join(sizes))
+    return 0 if sizes else 1
+
+
 if __name__ == "__main__":
     command = sys.argv[1] if len(sys.argv) > 1 else ""
     if command == "wait-sign-in":
         sys.exit(wait_sign_in(float(sys.argv[2]), int(sys.argv[3])))
     if command == "close":
         sys.exit(close())
+    if command == "icon-sizes":
+        sys.exit(icon_sizes())
     print(__doc__, file=sys.stderr)
     sys.exit(2)

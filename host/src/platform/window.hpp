@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/result.hpp"
 #include "platform/app.hpp"
@@ -28,6 +31,8 @@ struct window_options {
   size min_inner_size;
   frame decorations = frame::none;
   theme colours = theme::dark;
+  // PNG images of the window and taskbar icon, in any order of size.
+  std::vector<std::span<const std::uint8_t>> icons;
 };
 
 // What the window's read-only queries report.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/product_icons.hpp"
 #include "bridge/dispatcher.hpp"
 #include "bridge/event_registry.hpp"
 #include "bridge/injected_scripts.hpp"
@@ -113,7 +114,10 @@ result<int> run_desktop(const app_context& context, const desktop_inputs& inputs
       platform::app_data_folder(product.identifier) / secrets_file_name));
   worker_pool workers(2);
 
-  auto window = platform::make_window(loop, context.window);
+  platform::window_options window_options = context.window;
+  const auto icons = assets::product_icons();
+  window_options.icons.assign(icons.begin(), icons.end());
+  auto window = platform::make_window(loop, window_options);
   if (!window) {
     return window.failure();
   }

@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtk/gtk.h>
 
@@ -24,6 +25,25 @@ GdkRectangle work_area() {
   return area;
 }
 
+// Icons the toolkit cannot read are left out: a window without its icon still works.
+void set_icons(GtkWindow* w, const std::vector<std::span<const std::uint8_t>>& images) {
+  std::vector<gtk::g_object_ptr<GdkPixbuf>> pixbufs;
+  for (const auto image : images) {
+    const gtk::g_object_ptr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    const bool written =
+        gdk_pixbuf_loader_write(loader.get(), image.data(), image.size(), nullptr) == TRUE;
+    if (gdk_pixbuf_loader_close(loader.get(), nullptr) == TRUE && written) {
+      pixbufs.push_back(gtk::retain(gdk_pixbuf_loader_get_pixbuf(loader.get())));
+    }
+  }
+  GList* list = nullptr;
+  for (const auto& pixbuf : pixbufs) {
+    list = g_list_append(list, pixbuf.get());
+  }
+  gtk_window_set_icon_list(w, list);
+  g_list_free(list);
+}
+
 class gtk_window final : public window {
  public:
   gtk_window(app& owner, const window_options& options)
@@ -35,6 +55,7 @@ class gtk_window final : public window {
                  options.colours == theme::dark ? TRUE : FALSE, nullptr);
     gtk_window_set_title(w, options.title.c_str());
     gtk_window_set_role(w, options.label.c_str());
+    set_icons(w, options.icons);
     if (options.decorations == frame::none) {
       // An empty client-side title bar keeps the resize borders and the shadow while the
       // system title bar and its buttons go away.
