@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::read_text;
 using testing::write_text;
+using namespace std::chrono_literals;
 
 class GitCommands : public ::testing::Test {
  protected:
@@ -388,6 +389,91 @@ TEST_F(GitCommands, StashKeepsEveryChangeUntilPopped) {
   EXPECT_EQ(status["stash_count"], 0);
   EXPECT_EQ(read_text(fs::path(work_) / "a.txt"), "edited\n");
   EXPECT_EQ(read_text(fs::path(work_) / "new.txt"), "new\n");
+}
+
+// A working copy whose own configuration names a program at every place git would run one while
+// its state is read. Each program leaves a marker; reading through the commands leaves none,
+// while git run as at the terminal leaves them all (so the scene is as hostile as it claims).
+TEST_F(GitCommands, ReadingAHostileWorkingCopyRunsNothingItNames) {
+  const auto markers = root_.path() / "markers";
+  fs::create_directory(markers);
+  auto trap = [&](const std::string& name) {
+    const auto program = root_.path() / ("trap-" + name);
+    write_text(program, "#!/bin/sh\ntouch '" + (markers / name).string() + "'\ncat\n");
+    fs::permissions(program, fs::perms::owner_all);
+    return program.string();
+  };
+  write_text(fs::path(work_) / ".gitattributes",
+             "*.txt filter=trap diff=trap\n*.bin filter=long\n");
+  commit_file("a.txt", "one\n", "first");
+  commit_file("b.bin", "two\n", "second");
+  // A signed commit makes showing signatures call the signing program.
+  const auto tree = sh(work_, {"rev-parse", "HEAD^{tree}"});
+  const auto parent = sh(work_, {"rev-parse", "HEAD"});
+  write_text(root_.path() / "signed",
+             "tree " + tree + "parent " + parent +
+                 "author Ada Tester <ada@example.com> 1700000000 +0000\n"
+                 "committer Ada Tester <ada@example.com> 1700000000 +0000\n"
+                 "gpgsig -----BEGIN PGP SIGNATURE-----\n \n AAAA\n -----END PGP SIGNATURE-----\n"
+                 "\nsigned\n");
+  const auto signed_sha =
+      sh(work_, {"hash-object", "-t", "commit", "-w", (root_.path() / "signed").string()});
+  sh(work_, {"update-ref", "refs/heads/main", signed_sha.substr(0, 40)});
+
+  write_text(fs::path(work_) / ".git" / "extra.config",
+             "[filter \"trap\"]\n\tclean = " + trap("clean") + "\n\tsmudge = " + trap("smudge") +
+                 "\n\trequired = true\n");
+  const std::pair<const char*, std::string> config[] = {
+      {"include.path", "extra.config"},
+      {"filter.long.process", trap("process")},
+      {"core.fsmonitor", trap("fsmonitor")},
+      {"diff.external", trap("external")},
+      {"diff.trap.textconv", trap("textconv")},
+      {"core.pager", trap("pager")},
+      {"pager.status", trap("pager-status")},
+      {"log.showSignature", "true"},
+      {"gpg.program", trap("gpg")},
+  };
+  for (const auto& [key, value] : config) {
+    sh(work_, {"config", key, value});
+  }
+  write_text(fs::path(work_) / "c.txt", "new\n");
+  sh(work_, {"add", "--", "c.txt"});
+  write_text(fs::path(work_) / "c.txt", "newer\n");
+  // Same content, other times: only running the clean filter tells whether the files changed.
+  for (const auto* name : {"a.txt", "b.bin"}) {
+    fs::last_write_time(fs::path(work_) / name, fs::file_time_type::clock::now() - 1h);
+  }
+  write_text(fs::path(work_) / "d.txt", "untracked\n");
+  fs::remove_all(markers);
+  fs::create_directory(markers);
+
+  const auto status = must(call(&git::status, args(), {}));
+  EXPECT_EQ(status["staged"].size(), 1u);
+  EXPECT_EQ(status["unstaged"].size(), 1u);
+  for (const auto& file :
+       {json{{"file", "c.txt"}}, json{{"file", "c.txt"}, {"staged", true}}, json{{"file", "d.txt"}},
+        json{{"file", "a.txt"}, {"sha", signed_sha.substr(0, 40)}}}) {
+    must(call(&git::diff_file, args(file), {}));
+  }
+  EXPECT_EQ(must(call(&git::log, args(), {}))["commits"].size(), 3u);
+  must(call(&git::diff, args({{"sha", parent.substr(0, 40)}}), {}));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(markers)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{});
+
+  for (const auto& command :
+       std::vector<std::vector<std::string>>{{"-C", work_, "status"},
+                                             {"-C", work_, "diff", "--", "c.txt"},
+                                             {"-C", work_, "diff", "--no-ext-diff", "--", "c.txt"},
+                                             {"-C", work_, "log", "-1"}}) {
+    ASSERT_TRUE(run_git(command, {}).ok());
+  }
+  for (const auto* name : {"fsmonitor", "clean", "process", "external", "textconv", "gpg"}) {
+    EXPECT_TRUE(fs::exists(markers / name)) << name;
+  }
 }
 
 TEST_F(GitCommands, PushFetchAndPullAgainstABareRemote) {

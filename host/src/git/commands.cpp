@@ -1,11 +1,14 @@
 #include "git/commands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "git/parse.hpp"
@@ -28,19 +31,37 @@ error coded(std::string code, std::string message) {
   return error{errc::internal, std::move(message), std::move(code)};
 }
 
+using setting = std::pair<std::string, std::string>;
+using settings = std::vector<setting>;
+
 // Settings that hold whatever the user's or the repository's configuration says: which
-// transports may be used, and output git must not colour or quote.
-std::vector<std::string> fixed_settings() {
-  std::vector<std::string> settings;
-  for (const auto* setting :
-       {"core.quotePath=false", "color.ui=false", "protocol.allow=never",
-        "protocol.https.allow=always", "protocol.http.allow=always", "protocol.ssh.allow=always",
-        "protocol.git.allow=always", "protocol.file.allow=always"}) {
-    settings.emplace_back("-c");
-    settings.emplace_back(setting);
-  }
-  return settings;
+// transports may be used, output git must not colour or quote, and no program that a
+// repository's own configuration names runs while its state is read. Hooks, credential helpers
+// and ssh settings stay as configured: a developer's own repositories rely on them.
+settings fixed_settings() {
+  return {
+      {"core.quotePath", "false"},
+      {"color.ui", "false"},
+      {"protocol.allow", "never"},
+      {"protocol.https.allow", "always"},
+      {"protocol.http.allow", "always"},
+      {"protocol.ssh.allow", "always"},
+      {"protocol.git.allow", "always"},
+      // Addresses the user gives; never one that a submodule names.
+      {"protocol.file.allow", "user"},
+      // The monitor is a program, run through a shell on every look at the working tree.
+      {"core.fsmonitor", "false"},
+      // A bare repository kept as ordinary files inside a working copy is never entered.
+      {"safe.bareRepository", "explicit"},
+      // Output goes to a pipe, where git starts no pager; this holds should that change.
+      {"core.pager", "cat"},
+      // Checking signatures runs the configured signing program.
+      {"log.showSignature", "false"},
+  };
 }
+
+// Diffs as text from git itself: no external diff program, no text conversion command.
+constexpr std::array<const char*, 2> own_diff{"--no-ext-diff", "--no-textconv"};
 
 struct working_copy {
   std::string top;
@@ -51,11 +72,12 @@ struct call_options {
   std::chrono::milliseconds timeout = local_time_limit;
   std::vector<int> expected_exits = {0};
   std::function<void(std::string_view)> on_error_line = {};
+  settings extra_settings = {};
 };
 
 result<run_output> run_in(const std::string& folder, std::vector<std::string> args,
                           const command_context& context, const call_options& options = {}) {
-  auto argv = fixed_settings();
+  std::vector<std::string> argv;
   if (std::find(args.begin(), args.end(), "--") != args.end()) {
     // Paths the page names are files, never patterns or pathspec magic. Only where paths are
     // given: stash, for one, relies on magic of its own.
@@ -65,9 +87,13 @@ result<run_output> run_in(const std::string& folder, std::vector<std::string> ar
   argv.push_back(folder);
   argv.insert(argv.end(), std::make_move_iterator(args.begin()),
               std::make_move_iterator(args.end()));
+  auto all_settings = fixed_settings();
+  all_settings.insert(all_settings.end(), options.extra_settings.begin(),
+                      options.extra_settings.end());
   auto ran = run_git(argv, {.timeout = options.timeout,
                             .cancel = context.cancel,
-                            .on_error_line = options.on_error_line});
+                            .on_error_line = options.on_error_line,
+                            .settings = std::move(all_settings)});
   if (!ran) {
     return ran.failure();
   }
@@ -202,6 +228,45 @@ std::size_t markers_in(const fs::path& file) {
   return count_conflict_markers(text);
 }
 
+// Comparing the working tree with the index passes changed files through the clean filter of
+// their attributes. Drivers that the repository's own configuration defines (its config file,
+// what that includes, its worktree config) are switched off for reading; the user's own ones
+// (git-lfs in the global configuration, say) keep working.
+result<settings> without_repository_filters(const working_copy& copy,
+                                            const command_context& context) {
+  VANTOR_TRY(listed, run_in(copy,
+                            {"config", "-z", "--show-scope", "--includes", "--name-only",
+                             "--get-regexp", R"(^filter\..*\.(clean|smudge|process)$)"},
+                            context, {.expected_exits = {0, 1}}));
+  settings off;
+  std::vector<std::string> seen;
+  const std::string_view text = listed.out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto scope_end = text.find('\0', at);
+    const auto key_end = text.find('\0', scope_end + 1);
+    if (scope_end == std::string_view::npos || key_end == std::string_view::npos) {
+      break;
+    }
+    const auto scope = text.substr(at, scope_end - at);
+    const auto key = text.substr(scope_end + 1, key_end - scope_end - 1);
+    at = key_end + 1;
+    const auto last_dot = key.rfind('.');
+    const auto driver = std::string(key.substr(0, last_dot));  // "filter.<name>"
+    if ((scope != "local" && scope != "worktree") ||
+        std::find(seen.begin(), seen.end(), driver) != seen.end()) {
+      continue;
+    }
+    seen.push_back(driver);
+    for (const auto* part : {".clean", ".smudge", ".process"}) {
+      off.emplace_back(std::string(driver).append(part), "");
+    }
+    // Else git refuses to go on without the filter.
+    off.emplace_back(std::string(driver).append(".required"), "false");
+  }
+  return off;
+}
+
 json ok() {
   return {{"ok", true}};
 }
@@ -250,17 +315,22 @@ result<std::string> branch_or_current(const std::optional<std::string>& branch,
 
 result<json> status(const path_request& request, const command_context& context) {
   VANTOR_TRY(copy, open_working_copy(request.path, context));
+  VANTOR_TRY(no_filters, without_repository_filters(copy, context));
+  const call_options reading{.extra_settings = no_filters};
   VANTOR_TRY(listed, run_in(copy,
                             {"status", "--porcelain=v2", "--branch", "--show-stash", "-z",
                              "--untracked-files=all"},
-                            context));
+                            context, reading));
   json record = parse_status(listed.out);
   record["repository_path"] = copy.top;
   record["operation"] = operation_of(copy.git_dir);
-  if (auto counts = run_in(copy, {"diff", "--cached", "--numstat", "-z", "-M"}, context)) {
+  if (auto counts =
+          run_in(copy, {"diff", own_diff[0], own_diff[1], "--cached", "--numstat", "-z", "-M"},
+                 context, reading)) {
     apply_numstat(record["staged"], counts->out);
   }
-  if (auto counts = run_in(copy, {"diff", "--numstat", "-z"}, context)) {
+  if (auto counts =
+          run_in(copy, {"diff", own_diff[0], own_diff[1], "--numstat", "-z"}, context, reading)) {
     apply_numstat(record["unstaged"], counts->out);
   }
   for (auto& conflict : record["conflicted"]) {
@@ -312,9 +382,11 @@ result<json> diff(const diff_request& request, const command_context& context) {
   const auto full = commit["sha"].get<std::string>();
   std::vector<std::string> range;
   if (commit["parents"].empty()) {
-    range = {"diff-tree", "--root", "-r", "--no-commit-id", "-z", "-M", full};
+    range = {"diff-tree",      own_diff[0], own_diff[1], "--root", "-r",
+             "--no-commit-id", "-z",        "-M",        full};
   } else {
-    range = {"diff", "-z", "-M", commit["parents"][0].get<std::string>(), full};
+    range = {"diff", own_diff[0], own_diff[1], "-z", "-M", commit["parents"][0].get<std::string>(),
+             full};
   }
   auto with = [&](const char* format) {
     auto command = range;
@@ -339,7 +411,8 @@ result<json> diff(const diff_request& request, const command_context& context) {
 result<json> diff_file(const diff_file_request& request, const command_context& context) {
   VANTOR_TRY(copy, open_working_copy(request.path, context));
   VANTOR_TRY(file, file_in(copy, request.file));
-  const std::vector<std::string> plain{"--no-color", "--no-ext-diff", "--no-textconv", "-M"};
+  VANTOR_TRY(no_filters, without_repository_filters(copy, context));
+  const std::vector<std::string> plain{"--no-color", own_diff[0], own_diff[1], "-M"};
   std::vector<std::string> command;
   std::vector<int> exits{0};
   if (request.sha) {
@@ -381,7 +454,8 @@ result<json> diff_file(const diff_file_request& request, const command_context& 
       command.push_back(file);
     }
   }
-  VANTOR_TRY(ran, run_in(copy, std::move(command), context, {.expected_exits = exits}));
+  VANTOR_TRY(ran, run_in(copy, std::move(command), context,
+                         {.expected_exits = exits, .extra_settings = no_filters}));
   return parse_file_diff(ran.out, file, ran.truncated);
 }
 

@@ -69,7 +69,8 @@ bool inherited(std::string_view entry) {
   return false;
 }
 
-std::vector<std::string> child_environment() {
+std::vector<std::string> child_environment(
+    const std::vector<std::pair<std::string, std::string>>& settings) {
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (inherited(*entry)) {
@@ -85,6 +86,13 @@ std::vector<std::string> child_environment() {
   env.emplace_back("GIT_OPTIONAL_LOCKS=0");
   // Messages are matched to classify failures.
   env.emplace_back("LC_ALL=C");
+  env.push_back(std::string("GIT_CONFIG_COUNT=").append(std::to_string(settings.size())));
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    const auto n = std::to_string(i);
+    env.push_back(std::string("GIT_CONFIG_KEY_").append(n).append("=").append(settings[i].first));
+    env.push_back(
+        std::string("GIT_CONFIG_VALUE_").append(n).append("=").append(settings[i].second));
+  }
   return env;
 }
 
@@ -139,7 +147,7 @@ result<run_output> run_git(const std::vector<std::string>& args, const run_optio
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
-  auto env_text = child_environment();
+  auto env_text = child_environment(options.settings);
   std::vector<char*> envp;
   for (auto& entry : env_text) {
     envp.push_back(entry.data());

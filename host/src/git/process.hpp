@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/result.hpp"
@@ -21,6 +22,9 @@ struct run_options {
   std::function<void(std::string_view line)> on_error_line = nullptr;
   // Standard output beyond this is dropped and `truncated` set.
   std::size_t output_limit = 32U << 20U;
+  // Settings given as on git's command line, so they beat every configuration file. Passed in
+  // the environment, where a key may hold any character (a "-c" argument splits at "=").
+  std::vector<std::pair<std::string, std::string>> settings = {};
 };
 
 struct run_output {
