@@ -464,6 +464,10 @@ TEST_F(GitCommands, ReadingAHostileWorkingCopyRunsNothingItNames) {
   }
   EXPECT_EQ(left, std::vector<std::string>{});
 
+  // A diff of the working tree stores what it learnt in the index: make the files stale again.
+  for (const auto* name : {"a.txt", "b.bin"}) {
+    fs::last_write_time(fs::path(work_) / name, fs::file_time_type::clock::now() - 2h);
+  }
   for (const auto& command :
        std::vector<std::vector<std::string>>{{"-C", work_, "status"},
                                              {"-C", work_, "diff", "--", "c.txt"},
