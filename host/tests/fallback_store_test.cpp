@@ -99,13 +99,26 @@ TEST_F(FallbackStore, MovesToThePrivateFileForGoodOnceTheSystemStoreIsUnavailabl
   EXPECT_EQ(system->calls, calls_so_far);
 }
 
-TEST_F(FallbackStore, PassesOnOtherFailuresWithoutMoving) {
-  system->failure = fail(errc::internal, "interrupted");
-  const auto stored = store->set("session", "s1");
-  ASSERT_FALSE(stored.ok());
-  EXPECT_EQ(stored.failure().code, errc::internal);
-  EXPECT_FALSE(std::filesystem::exists(file)) << "a secret goes to the file only by choice";
-  EXPECT_EQ(store->get("session").failure().code, errc::internal);
+// A store that is there but stays locked, or that the user declined to unlock, is the user's
+// choice: the failure reaches the page, which keeps the session in memory, and the file is
+// never written. So does any other failure.
+TEST_F(FallbackStore, PassesOnALockedStoreAndOtherFailuresWithoutMoving) {
+  for (const auto code : {errc::not_allowed, errc::internal}) {
+    store = make_store();
+    system->failure = fail(code, "declined or interrupted");
+    const auto stored = store->set("session", "s1");
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.failure().code, code);
+    EXPECT_EQ(store->get("session").failure().code, code);
+    EXPECT_EQ(store->remove("session").failure().code, code);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a secret goes to the file only by choice";
+
+    // Unlocked later in the same run: the system store serves again.
+    system->failure.reset();
+    ASSERT_TRUE(store->set("session", "s2").ok());
+    EXPECT_EQ(system->entries.at("session"), "s2");
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 TEST_F(FallbackStore, MovesASecretLeftInTheFileIntoTheSystemStore) {
@@ -116,14 +129,14 @@ TEST_F(FallbackStore, MovesASecretLeftInTheFileIntoTheSystemStore) {
   EXPECT_EQ(read_text(file), R"({"other":"kept"})");
 }
 
-TEST_F(FallbackStore, KeepsASecretLeftInTheFileWhenTheSystemStoreRefusesIt) {
+TEST_F(FallbackStore, KeepsASecretLeftInTheFileWhileTheSystemStoreIsLocked) {
   leave_in_file("session", "left");
   // A locked collection hides its items from a search but refuses new ones.
-  system->set_failure = fail(errc::unavailable, "locked");
+  system->set_failure = fail(errc::not_allowed, "locked");
   EXPECT_EQ(*store->get("session"), "left");
   EXPECT_EQ(read_text(file), R"({"session":"left"})");
-  ASSERT_TRUE(store->set("session", "next").ok()) << "the file now serves this process";
-  EXPECT_EQ(read_text(file), R"({"session":"next"})");
+  EXPECT_EQ(store->set("session", "next").failure().code, errc::not_allowed);
+  EXPECT_EQ(read_text(file), R"({"session":"left"})") << "the file takes nothing new";
   EXPECT_TRUE(system->entries.empty());
 }
 

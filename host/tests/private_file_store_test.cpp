@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +30,7 @@ std::vector<std::string> names_in(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -83,6 +86,7 @@ TEST_F(PrivateFileStore, IsReadableByTheUserAloneWhateverTheUmask) {
   ASSERT_TRUE(store->set("session", "s").ok());
   EXPECT_EQ(mode_of(folder), 0700);
   EXPECT_EQ(mode_of(file), 0600);
+  EXPECT_EQ(mode_of(folder / "secrets.json.lock"), 0600);
 
   // Widened later, by another program or a restored backup: narrowed again on the next use.
   ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
@@ -108,7 +112,7 @@ TEST_F(PrivateFileStore, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   seen.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   EXPECT_EQ(seen, old_text);
   EXPECT_EQ(*store->get("session"), "new");
-  EXPECT_EQ(names_in(folder), std::vector<std::string>{"secrets.json"});
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"secrets.json", "secrets.json.lock"}));
 }
 
 TEST_F(PrivateFileStore, ReadsADamagedFileAsEmptyWithAnError) {
@@ -163,6 +167,27 @@ TEST_F(PrivateFileStore, RefusesAFileItDidNotMake) {
   std::filesystem::create_directory(file);
   EXPECT_EQ(store->get("session").failure().code, errc::io);
   EXPECT_EQ(store->set("session", "ours").failure().code, errc::io);
+}
+
+// Two running copies of the app, each with its own store on the file, changing different keys
+// at once: every change survives.
+TEST_F(PrivateFileStore, TwoWritersLoseNoChangeOfTheOther) {
+  constexpr int changes = 40;
+  auto write_keys = [this](const std::string& prefix) {
+    const auto own = make_private_file_store(file);
+    for (int i = 0; i < changes; ++i) {
+      ASSERT_TRUE(own->set(prefix + std::to_string(i), "v").ok());
+    }
+  };
+  std::thread first(write_keys, "a");
+  std::thread second(write_keys, "b");
+  first.join();
+  second.join();
+  for (const auto* prefix : {"a", "b"}) {
+    for (int i = 0; i < changes; ++i) {
+      EXPECT_EQ(*store->get(prefix + std::to_string(i)), "v") << prefix << i;
+    }
+  }
 }
 
 TEST_F(PrivateFileStore, RefusesTextThatIsNotUtf8) {

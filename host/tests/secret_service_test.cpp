@@ -35,6 +35,19 @@ TEST(SecretServiceUnreachable, LaunchesNoBusOfItsOwn) {
   EXPECT_EQ(found.failure().message, "the Secret Service is unavailable: no session bus");
 }
 
+// A session bus without a Secret Service, nor one to start: the only case for the private file.
+TEST(SecretServiceAbsent, EveryCallIsUnavailable) {
+  if (std::getenv("VANTOR_EMPTY_BUS") == nullptr) {
+    GTEST_SKIP() << "runs only under tests/with_empty_bus.sh";
+  }
+  const auto store = make_system_credential_store(app);
+  const auto found = store->get("session");
+  ASSERT_FALSE(found.ok());
+  EXPECT_EQ(found.failure().code, errc::unavailable) << found.failure().message;
+  EXPECT_EQ(store->set("session", "s1").failure().code, errc::unavailable);
+  EXPECT_EQ(store->remove("session").failure().code, errc::unavailable);
+}
+
 class SecretService : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -11,8 +11,9 @@
 namespace vantor::platform {
 
 // Secret texts of this application, by key. Calls may block, for instance while the system asks
-// the user to unlock the store: never call them on the UI thread. A failure that means "this
-// store cannot be used now" (no store, locked, the user declined) is errc::unavailable.
+// the user to unlock the store: never call them on the UI thread. A failure that means "there is
+// no such store here at all" is errc::unavailable; a store that is there but stays locked (the
+// user declined to unlock it) fails with errc::not_allowed.
 class credential_store {
  public:
   virtual ~credential_store() = default;

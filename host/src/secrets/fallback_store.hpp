@@ -7,9 +7,11 @@
 
 namespace vantor::secrets {
 
-// The system's credential store while it answers; once it proves unavailable, a private file
-// for the rest of the process, announced by one warning in the log. A secret that a run
-// without the system store left in the file moves into the system store when it is read, and
+// The system's credential store while it answers; once it proves absent (no Secret Service on
+// the session bus at all), a private file for the rest of the process, announced by one warning
+// in the log. A store that is there but stays locked passes its failure on: the page then keeps
+// its session in memory, and nothing goes to the file against the user's choice. A secret that a
+// run without the system store left in the file moves into the system store when it is read, and
 // the file forgets every key that the system store sets or removes.
 class fallback_store final : public platform::credential_store {
  public:

@@ -1,6 +1,8 @@
 #include <libsecret/secret.h>
 #include <string>
 
+#include <gio/gio.h>
+
 #include "platform/credential_store.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 
@@ -27,6 +29,50 @@ bool has_session_bus() {
   std::error_code ignored;
   return runtime != nullptr && *runtime != '\0' &&
          std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored);
+}
+
+constexpr const char* secret_service_name = "org.freedesktop.secrets";
+
+// Whether the session bus has a Secret Service, running or ready to be started for us.
+bool secret_service_on_bus() {
+  GError* raw_error = nullptr;
+  const gtk::g_object_ptr<GDBusConnection> bus(
+      g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
+  if (raw_error != nullptr) {
+    g_error_free(raw_error);
+    return false;
+  }
+  auto ask = [&](const char* method, GVariant* arguments, const GVariantType* reply_type) {
+    GError* failed = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+        arguments, reply_type, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &failed);
+    if (failed != nullptr) {
+      g_error_free(failed);
+    }
+    return gtk::owned<GVariant, &g_variant_unref>(reply);
+  };
+  if (const auto running =
+          ask("NameHasOwner", g_variant_new("(s)", secret_service_name), G_VARIANT_TYPE("(b)"))) {
+    gboolean has_owner = FALSE;
+    g_variant_get(running.get(), "(b)", &has_owner);
+    if (has_owner != FALSE) {
+      return true;
+    }
+  }
+  const auto activatable = ask("ListActivatableNames", nullptr, G_VARIANT_TYPE("(as)"));
+  if (!activatable) {
+    return false;
+  }
+  GVariantIter* names = nullptr;
+  g_variant_get(activatable.get(), "(as)", &names);
+  bool found = false;
+  const gchar* name = nullptr;
+  while (!found && g_variant_iter_loop(names, "&s", &name)) {
+    found = g_strcmp0(name, secret_service_name) == 0;
+  }
+  g_variant_iter_free(names);
+  return found;
 }
 
 // The Secret Service of the desktop session (GNOME Keyring, KWallet), through libsecret.
@@ -91,15 +137,20 @@ class secret_service_store final : public credential_store {
   void interrupt() override { g_cancellable_cancel(cancellable_.get()); }
 
  private:
-  // Whatever keeps the service from answering (no session bus, no keyring daemon, a locked or
-  // missing collection, a declined prompt) leaves it unusable for us; only our own interrupt
-  // is something else.
-  static error failure(const gtk::g_error_ptr& cause) {
-    if (g_error_matches(cause.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+  // Our own interrupt; else no Secret Service on the bus at all; else a service that is there
+  // but will not open (a locked collection, a declined prompt): the user chose not to let us
+  // keep secrets, which no other place may overrule.
+  [[nodiscard]] error failure(const gtk::g_error_ptr& cause) const {
+    const std::string why = cause->message != nullptr ? cause->message : "";
+    if (g_cancellable_is_cancelled(cancellable_.get()) != FALSE) {
       return fail(errc::internal, "the credential store call was interrupted");
     }
-    return fail(errc::unavailable, std::string("the Secret Service is unavailable: ") +
-                                       (cause->message != nullptr ? cause->message : ""));
+    if (!secret_service_on_bus()) {
+      return fail(errc::unavailable,
+                  std::string("the Secret Service is unavailable: ").append(why));
+    }
+    return fail(errc::not_allowed,
+                std::string("the Secret Service is locked or declined to open: ").append(why));
   }
 
   static error no_session_bus() {

@@ -2,7 +2,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -110,6 +112,10 @@ class private_file_store final : public credential_store {
     if (!is_valid_utf8(key) || !is_valid_utf8(secret)) {
       return fail(errc::invalid_argument, "a secret and its key must be UTF-8 text");
     }
+    auto locked = lock_for_change();
+    if (!locked) {
+      return locked.failure();
+    }
     auto entries = read_for_change();
     if (!entries) {
       return entries.failure();
@@ -119,6 +125,14 @@ class private_file_store final : public credential_store {
   }
 
   result<void> remove(std::string_view key) override {
+    // Nothing to remove needs no lock, and leaves no file or folder behind.
+    if (auto seen = read(); seen && !seen->contains(key)) {
+      return {};
+    }
+    auto locked = lock_for_change();
+    if (!locked) {
+      return locked.failure();
+    }
     auto entries = read();
     if (!entries && entries.failure().code != errc::corrupt_data) {
       return entries.failure();
@@ -184,6 +198,29 @@ class private_file_store final : public credential_store {
       return fail(errc::corrupt_data, file_.string() + " is damaged: not an object of texts");
     }
     return entries;
+  }
+
+  // Two running copies of the app share the file: each change reads, changes and replaces it
+  // while holding this lock, so neither overwrites what the other just wrote. The lock is on a
+  // file of its own, as the secrets file is replaced by a new one on every change. Readers need
+  // no lock: they see the old file or the new one whole.
+  [[nodiscard]] result<std::shared_ptr<file_descriptor>> lock_for_change() const {
+    const auto folder = file_.parent_path();
+    if (auto ready = make_private_folder(folder); !ready) {
+      return ready.failure();
+    }
+    const auto lock_path = std::filesystem::path(file_).concat(".lock");
+    auto fd = std::make_shared<file_descriptor>(
+        ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, private_file));
+    if (!fd->valid()) {
+      return io_failure("could not open " + lock_path.string());
+    }
+    while (::flock(fd->get(), LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        return io_failure("could not lock " + lock_path.string());
+      }
+    }
+    return fd;  // closing it releases the lock
   }
 
   // What a damaged file held cannot be read back, so a change starts from nothing.
