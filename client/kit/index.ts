@@ -9,6 +9,7 @@ export * from './button-link';
 export * from './checkbox';
 export * from './class-names';
 export * from './collapsible';
+export * from './confirm-dialog';
 export * from './copy-button';
 export * from './data-table';
 export * from './dialog';

@@ -3,17 +3,7 @@ import type { ReactNode } from 'react';
 import { formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
 import type { Deployment } from '../../../core/records';
-import {
-  Button,
-  cx,
-  Dialog,
-  DialogBody,
-  DialogContent,
-  DialogDescription,
-  DialogFooter,
-  DialogHeader,
-  DialogTitle,
-} from '../../../kit';
+import { ConfirmDialog, cx } from '../../../kit';
 import { startTimeOf } from '../../shared/delivery/deployment-timing';
 import { environmentLabel } from '../../shared/delivery/environment-label';
 import { rollbackDestination } from './rollback-target';
@@ -70,45 +60,33 @@ export function RollbackDialog({
   const label = environmentLabel(deployment.environment_name);
   const destination = rollbackDestination(deployment, target);
   return (
-    <Dialog open={open} onOpenChange={onOpenChange}>
-      <DialogContent size="md">
-        <DialogHeader>
-          <DialogTitle>Roll {label} back?</DialogTitle>
-          <DialogDescription>
-            This starts a new deployment that restores the previous commit. Nothing is deleted — the
-            current deployment is marked rolled back.
-          </DialogDescription>
-        </DialogHeader>
-        <DialogBody className="flex flex-col gap-2.5">
-          <CommitBox caption="Live now" tone="neutral">
-            <ShaAndBranch sha={deployment.short_sha} branch={deployment.branch} />
-            <span className="truncate text-fg-3">{deployment.commit_message}</span>
-          </CommitBox>
-          <CommitBox caption="Rolling back to" tone="warning">
-            {destination.sha === null ? (
-              <span className="text-fg">The previous commit on this environment</span>
-            ) : (
-              <ShaAndBranch sha={destination.sha} branch={destination.branch} />
-            )}
-            <span className="truncate text-fg-3">
-              {target
-                ? `${target.commit_message} · deployed ${formatRelativeTime(startTimeOf(target), now)}`
-                : 'The API will resolve the last known good commit for this environment.'}
-            </span>
-          </CommitBox>
-        </DialogBody>
-        <DialogFooter>
-          <Button onClick={() => onOpenChange(false)}>Cancel</Button>
-          <Button
-            variant="danger"
-            leftIcon={<RotateCcw className="size-3.5" />}
-            loading={rollingBack}
-            onClick={onConfirm}
-          >
-            Roll back {label}
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+    <ConfirmDialog
+      open={open}
+      onOpenChange={onOpenChange}
+      size="md"
+      title={`Roll ${label} back?`}
+      description="This starts a new deployment that restores the previous commit. Nothing is deleted — the current deployment is marked rolled back."
+      confirmLabel={`Roll back ${label}`}
+      confirmIcon={<RotateCcw className="size-3.5" />}
+      busy={rollingBack}
+      onConfirm={onConfirm}
+    >
+      <CommitBox caption="Live now" tone="neutral">
+        <ShaAndBranch sha={deployment.short_sha} branch={deployment.branch} />
+        <span className="truncate text-fg-3">{deployment.commit_message}</span>
+      </CommitBox>
+      <CommitBox caption="Rolling back to" tone="warning">
+        {destination.sha === null ? (
+          <span className="text-fg">The previous commit on this environment</span>
+        ) : (
+          <ShaAndBranch sha={destination.sha} branch={destination.branch} />
+        )}
+        <span className="truncate text-fg-3">
+          {target
+            ? `${target.commit_message} · deployed ${formatRelativeTime(startTimeOf(target), now)}`
+            : 'The API will resolve the last known good commit for this environment.'}
+        </span>
+      </CommitBox>
+    </ConfirmDialog>
   );
 }

@@ -1,14 +1,6 @@
 import { Trash2 } from 'lucide-react';
 import type { SecretRecord } from '../../../core/stores';
-import {
-  Button,
-  Dialog,
-  DialogContent,
-  DialogDescription,
-  DialogFooter,
-  DialogHeader,
-  DialogTitle,
-} from '../../../kit';
+import { ConfirmDialog } from '../../../kit';
 
 export function DeleteSecretDialog({
   secret,
@@ -21,26 +13,15 @@ export function DeleteSecretDialog({
   onClose: () => void;
 }) {
   return (
-    <Dialog open={secret !== null} onOpenChange={(open) => !open && onClose()}>
-      <DialogContent size="sm">
-        <DialogHeader>
-          <DialogTitle>Delete this secret?</DialogTitle>
-          <DialogDescription>
-            {secret?.name} will be removed from {secret?.scopeName}. Deployments that read it will
-            fail until it is recreated.
-          </DialogDescription>
-        </DialogHeader>
-        <DialogFooter>
-          <Button onClick={onClose}>Keep secret</Button>
-          <Button
-            variant="danger"
-            leftIcon={<Trash2 className="size-3.5" />}
-            onClick={() => secret && onConfirm(secret)}
-          >
-            Delete secret
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+    <ConfirmDialog
+      open={secret !== null}
+      onOpenChange={(open) => !open && onClose()}
+      title="Delete this secret?"
+      description={`${secret?.name} will be removed from ${secret?.scopeName}. Deployments that read it will fail until it is recreated.`}
+      cancelLabel="Keep secret"
+      confirmLabel="Delete secret"
+      confirmIcon={<Trash2 className="size-3.5" />}
+      onConfirm={() => secret && onConfirm(secret)}
+    />
   );
 }

@@ -1,14 +1,6 @@
 import { KeyRound } from 'lucide-react';
 import type { ApiKeyRecord } from '../../../core/stores';
-import {
-  Button,
-  Dialog,
-  DialogContent,
-  DialogDescription,
-  DialogFooter,
-  DialogHeader,
-  DialogTitle,
-} from '../../../kit';
+import { ConfirmDialog } from '../../../kit';
 
 export function RevokeKeyDialog({
   apiKey,
@@ -21,26 +13,15 @@ export function RevokeKeyDialog({
   onClose: () => void;
 }) {
   return (
-    <Dialog open={apiKey !== null} onOpenChange={(open) => !open && onClose()}>
-      <DialogContent size="sm">
-        <DialogHeader>
-          <DialogTitle>Revoke this key?</DialogTitle>
-          <DialogDescription>
-            Any runner using “{apiKey?.name}” ({apiKey?.prefix}…) will start receiving 401 responses
-            immediately.
-          </DialogDescription>
-        </DialogHeader>
-        <DialogFooter>
-          <Button onClick={onClose}>Keep key</Button>
-          <Button
-            variant="danger"
-            leftIcon={<KeyRound className="size-3.5" />}
-            onClick={() => apiKey && onConfirm(apiKey)}
-          >
-            Revoke key
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+    <ConfirmDialog
+      open={apiKey !== null}
+      onOpenChange={(open) => !open && onClose()}
+      title="Revoke this key?"
+      description={`Any runner using “${apiKey?.name}” (${apiKey?.prefix}…) will start receiving 401 responses immediately.`}
+      cancelLabel="Keep key"
+      confirmLabel="Revoke key"
+      confirmIcon={<KeyRound className="size-3.5" />}
+      onConfirm={() => apiKey && onConfirm(apiKey)}
+    />
   );
 }

@@ -1,9 +1,8 @@
 import { countLabel } from '../../../../core/format';
 import type { Branch } from '../../../../core/records';
 import { useToast } from '../../../../core/toast';
-import { cx } from '../../../../kit';
+import { ConfirmDialog, cx } from '../../../../kit';
 import { useDeleteBranch } from '../api/use-branch-mutations';
-import { ConfirmDialog } from '../confirm-dialog';
 
 /** What is lost with the branch: its commits not on the default branch, or nothing. */
 export function deletionWarning(
@@ -51,20 +50,6 @@ export function DeleteBranchDialog({
       confirmLabel="Delete branch"
       busy={remove.isPending}
       error={remove.isError ? remove.error : undefined}
-      body={
-        warning && (
-          <p
-            className={cx(
-              'rounded-md p-3 text-sm',
-              warning.loses
-                ? 'border border-danger/30 bg-danger-subtle text-fg'
-                : 'border border-line text-fg-2',
-            )}
-          >
-            {warning.text}
-          </p>
-        )
-      }
       onConfirm={() => {
         if (!branch) return;
         remove.mutate(branch.name, {
@@ -75,6 +60,19 @@ export function DeleteBranchDialog({
           },
         });
       }}
-    />
+    >
+      {warning && (
+        <p
+          className={cx(
+            'rounded-md p-3 text-sm',
+            warning.loses
+              ? 'border border-danger/30 bg-danger-subtle text-fg'
+              : 'border border-line text-fg-2',
+          )}
+        >
+          {warning.text}
+        </p>
+      )}
+    </ConfirmDialog>
   );
 }

@@ -1,4 +1,4 @@
-import { ConfirmDialog } from '../confirm-dialog';
+import { ConfirmDialog } from '../../../../kit';
 import { useLocalBranchActions } from './use-local-branch-actions';
 
 /** Pushes a branch to origin and makes origin's copy its upstream. */

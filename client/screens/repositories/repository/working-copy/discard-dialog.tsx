@@ -1,5 +1,5 @@
 import { countLabel } from '../../../../core/format';
-import { ConfirmDialog } from '../confirm-dialog';
+import { ConfirmDialog } from '../../../../kit';
 
 /** Asks before working-tree changes are thrown away, naming every file. */
 export function DiscardDialog({
@@ -25,18 +25,17 @@ export function DiscardDialog({
       busy={busy}
       error={error}
       onConfirm={onConfirm}
-      body={
-        <ul
-          aria-label="Files to discard"
-          className="max-h-40 overflow-auto rounded-md border border-line-subtle bg-surface-2 px-2.5 py-1.5 font-mono text-xs text-fg-2"
-        >
-          {files?.map((file) => (
-            <li key={file} className="truncate" title={file}>
-              {file}
-            </li>
-          ))}
-        </ul>
-      }
-    />
+    >
+      <ul
+        aria-label="Files to discard"
+        className="max-h-40 overflow-auto rounded-md border border-line-subtle bg-surface-2 px-2.5 py-1.5 font-mono text-xs text-fg-2"
+      >
+        {files?.map((file) => (
+          <li key={file} className="truncate" title={file}>
+            {file}
+          </li>
+        ))}
+      </ul>
+    </ConfirmDialog>
   );
 }
