@@ -1,6 +1,7 @@
 export * from './error-message';
 export * from './use-copy-to-clipboard';
 export * from './use-address-filters';
+export * from './use-address-tab';
 export * from './use-debounced-value';
 export * from './use-element-size';
 export * from './use-media-query';

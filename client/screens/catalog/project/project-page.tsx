@@ -1,8 +1,9 @@
 import { FolderGit2, Plus, Server, Settings, Users } from 'lucide-react';
 import { useState } from 'react';
-import { useParams, useSearchParams } from 'react-router';
+import { useParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { countLabel, formatCount, formatDate } from '../../../core/format';
+import { useAddressTab } from '../../../core/hooks';
 import { useProject } from '../../../core/projects';
 import { useSessionReady } from '../../../core/query';
 import { routes } from '../../../core/routes';
@@ -23,7 +24,7 @@ import { useProjectLive } from './use-project-live';
 import { EnvironmentsTab } from './environments-tab';
 import { MembersTab } from './members-tab';
 import { OverviewTab } from './overview-tab';
-import { DEFAULT_PROJECT_TAB, readProjectTab } from './project-tabs';
+import { DEFAULT_PROJECT_TAB, PROJECT_TABS } from './project-tabs';
 import { ProjectSkeleton } from './project-skeleton';
 import { RepositoriesTab } from './repositories-tab';
 import { SettingsTab } from './settings-tab';
@@ -34,18 +35,7 @@ const isNotFound = (error: unknown) => error instanceof ApiError && error.status
 /** One project: overview, repositories, environments, members and settings. */
 export function ProjectDetailPage() {
   const { projectId = '' } = useParams();
-  const [searchParams, setSearchParams] = useSearchParams();
-  const tab = readProjectTab(searchParams.get('tab'));
-  const selectTab = (next: string) =>
-    setSearchParams(
-      (current) => {
-        const params = new URLSearchParams(current);
-        if (next === DEFAULT_PROJECT_TAB) params.delete('tab');
-        else params.set('tab', next);
-        return params;
-      },
-      { replace: true },
-    );
+  const [tab, selectTab] = useAddressTab(PROJECT_TABS, DEFAULT_PROJECT_TAB);
 
   const ready = useSessionReady();
   const query = useProject(projectId, { enabled: ready });

@@ -8,7 +8,6 @@ import {
   roleOffered,
   searchMembers,
 } from './member-rules';
-import { readProjectTab } from './project-tabs';
 import { editOf, fieldsDiffer, fieldsOf, nameError, slugError } from './settings-rules';
 
 const member = (id: string, role: string, extra: Partial<OrganizationMember['user']> = {}) =>
@@ -17,19 +16,6 @@ const member = (id: string, role: string, extra: Partial<OrganizationMember['use
     role,
     created_at: '2026-01-01T00:00:00Z',
   }) as OrganizationMember;
-
-describe('readProjectTab', () => {
-  it.each([
-    [null, 'overview'],
-    ['', 'overview'],
-    ['bogus', 'overview'],
-    ['Members', 'overview'],
-    ['repositories', 'repositories'],
-    ['settings', 'settings'],
-  ])('reads %j as %s', (value, tab) => {
-    expect(readProjectTab(value)).toBe(tab);
-  });
-});
 
 describe('memberLockReason', () => {
   const cases: [string, Role, OrganizationMember, number, string | null][] = [

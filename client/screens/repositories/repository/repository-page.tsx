@@ -1,10 +1,11 @@
 import { FolderX } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
+import { Link, useNavigate, useParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { isDesktop } from '../../../core/bridge';
 import { useProject } from '../../../core/projects';
 import { formatCount } from '../../../core/format';
+import { useAddressTab } from '../../../core/hooks';
 import { useBranches } from '../../../core/query';
 import type { Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
@@ -37,7 +38,12 @@ import { PullRequestsTab } from './pull-requests/pull-requests-tab';
 import { useRepositoryRealtime } from './repository-realtime';
 import { currentBranchOf } from './repository-rules';
 import { RepositorySkeleton } from './repository-skeleton';
-import { readRepositoryTab, REPOSITORY_TABS, type RepositoryTab } from './repository-tabs';
+import {
+  DEFAULT_REPOSITORY_TAB,
+  REPOSITORY_TAB_IDS,
+  REPOSITORY_TABS,
+  type RepositoryTab,
+} from './repository-tabs';
 import { SettingsTab } from './settings/settings-tab';
 import { WorkingCopyTab } from './working-copy/working-copy-tab';
 
@@ -91,17 +97,7 @@ function RepositoryNotFound() {
 }
 
 function RepositoryDetail({ repository }: { repository: Repository }) {
-  const [searchParams, setSearchParams] = useSearchParams();
-  const tab = readRepositoryTab(searchParams.get('tab'));
-  const selectTab = (next: string) =>
-    setSearchParams(
-      (current) => {
-        const params = new URLSearchParams(current);
-        params.set('tab', next);
-        return params;
-      },
-      { replace: true },
-    );
+  const [tab, selectTab] = useAddressTab(REPOSITORY_TAB_IDS, DEFAULT_REPOSITORY_TAB);
 
   const project = useProject(repository.project_id);
   const branches = useBranches(repository.id);

@@ -6,7 +6,6 @@ import {
   settingsBrowseAddress,
   syncDisabledReason,
 } from './repository-rules';
-import { readRepositoryTab } from './repository-tabs';
 
 describe('currentBranchOf', () => {
   const branches = [{ name: 'main' }, { name: 'develop' }];
@@ -63,18 +62,5 @@ describe('disabled reasons of working-copy commands', () => {
   ])('desktop %j, path %j', (desktop, path, local, sync) => {
     expect(localDisabledReason(desktop, path)).toBe(local);
     expect(syncDisabledReason(desktop, path)).toBe(sync);
-  });
-});
-
-describe('readRepositoryTab', () => {
-  it.each([
-    ['branches', 'branches'],
-    ['working-copy', 'working-copy'],
-    [null, 'overview'],
-    ['files', 'overview'],
-    ['Branches', 'overview'],
-    ['__proto__', 'overview'],
-  ])('%j opens %j', (value, tab) => {
-    expect(readRepositoryTab(value)).toBe(tab);
   });
 });

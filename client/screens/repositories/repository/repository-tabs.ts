@@ -9,8 +9,6 @@ export const REPOSITORY_TABS = [
 ] as const;
 
 export type RepositoryTab = (typeof REPOSITORY_TABS)[number]['id'];
+export const REPOSITORY_TAB_IDS: readonly RepositoryTab[] = REPOSITORY_TABS.map((tab) => tab.id);
 
-/** The tab named by the address; a missing or unknown name means the overview. */
-export function readRepositoryTab(value: string | null): RepositoryTab {
-  return REPOSITORY_TABS.find((tab) => tab.id === value)?.id ?? 'overview';
-}
+export const DEFAULT_REPOSITORY_TAB: RepositoryTab = 'overview';

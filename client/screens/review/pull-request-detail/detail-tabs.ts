@@ -10,8 +10,4 @@ export const DETAIL_TABS = [
 export type DetailTab = (typeof DETAIL_TABS)[number]['id'];
 
 export const DEFAULT_TAB: DetailTab = 'files';
-
-/** The tab named by the address; a missing or unknown name means the files. */
-export function readTab(value: string | null): DetailTab {
-  return DETAIL_TABS.find((tab) => tab.id === value)?.id ?? DEFAULT_TAB;
-}
+export const DETAIL_TAB_IDS: readonly DetailTab[] = DETAIL_TABS.map((tab) => tab.id);

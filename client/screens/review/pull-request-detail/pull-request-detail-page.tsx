@@ -1,10 +1,10 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { PanelRightOpen } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { useParams, useSearchParams } from 'react-router';
+import { useParams } from 'react-router';
 import { DetailsPanel } from '../../../core/details-panel';
 import { formatCount } from '../../../core/format';
-import { useMediaQuery } from '../../../core/hooks';
+import { useAddressTab, useMediaQuery } from '../../../core/hooks';
 import { useProject } from '../../../core/projects';
 import { useShortcut } from '../../../core/shortcuts';
 import type { PullRequest, Repository } from '../../../core/records';
@@ -29,7 +29,7 @@ import type { DetailDialog } from './detail-dialogs';
 import { useDetailRealtime } from './detail-realtime';
 import { DeploymentsTab } from './deployments/deployments-tab';
 import { DetailSkeleton } from './detail-skeleton';
-import { DEFAULT_TAB, DETAIL_TABS, readTab, type DetailTab } from './detail-tabs';
+import { DEFAULT_TAB, DETAIL_TAB_IDS, DETAIL_TABS, type DetailTab } from './detail-tabs';
 import { MergeDialog } from './dialogs/merge-dialog';
 import { RequestReviewDialog } from './dialogs/request-review-dialog';
 import { VerdictDialog } from './dialogs/verdict-dialog';
@@ -71,18 +71,7 @@ function ChecksMark({ pullRequest }: { pullRequest: PullRequest }) {
 /** One pull request: header, sections and the details rail. */
 export function PullRequestDetailPage() {
   const { prId = '' } = useParams();
-  const [searchParams, setSearchParams] = useSearchParams();
-  const tab = readTab(searchParams.get('tab'));
-  const selectTab = (next: string) =>
-    setSearchParams(
-      (current) => {
-        const params = new URLSearchParams(current);
-        if (next === DEFAULT_TAB) params.delete('tab');
-        else params.set('tab', next);
-        return params;
-      },
-      { replace: true },
-    );
+  const [tab, selectTab] = useAddressTab(DETAIL_TAB_IDS, DEFAULT_TAB);
 
   const query = usePullRequest(prId);
   const pullRequest = query.data;
