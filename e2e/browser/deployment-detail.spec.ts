@@ -1,6 +1,6 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test';
 import { resetSandbox } from '../support/sandbox';
-import { signInToShell } from '../support/shell';
+import { openAllDeployments } from '../support/deployments';
 
 const NARROW = { width: 1100, height: 900 };
 
@@ -24,7 +24,7 @@ async function startColleagueRun(request: APIRequestContext) {
 /** Opens the newest run from the list, on a window narrow enough to go to its own screen. */
 async function openNewestRun(page: Page) {
   await page.setViewportSize(NARROW);
-  await signInToShell(page, '/deployments?range=all');
+  await openAllDeployments(page);
   const newest = page.getByRole('listbox', { name: 'Deployments' }).getByRole('option').first();
   await expect(newest).toContainText(/(Queued|Preparing|Building|Deploying|Health check),/);
   await newest.click();

@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { resetSandbox, setFaults } from '../support/sandbox';
+import { openAllDeployments } from '../support/deployments';
 import { signInToShell } from '../support/shell';
 
 test.beforeEach(async ({ request }) => {
@@ -26,9 +27,11 @@ async function choose(page: Page, filter: string, option: string) {
   await expect(field).toHaveText(option);
 }
 
-test('filters the runs by status and environment through the address', async ({ page }, info) => {
+test('filters the runs by status and environment, keeping the address as it is', async ({
+  page,
+}, info) => {
   await page.setViewportSize(WIDE);
-  await signInToShell(page, '/deployments?range=all');
+  await openAllDeployments(page);
   await expect(runs(page).getByRole('option').first()).toBeVisible();
   await expect(page.getByRole('region', { name: 'Deployment summary' })).toContainText(
     'Success rate',
@@ -36,7 +39,6 @@ test('filters the runs by status and environment through the address', async ({ 
   await page.screenshot({ path: info.outputPath('list.png') });
 
   await choose(page, 'Filter by status', 'Failed');
-  await expect(page).toHaveURL(/[?&]status=failed(&|$)/);
   const options = runs(page).getByRole('option');
   await expect(options.first()).toContainText('Failed,');
   for (const option of await options.all()) await expect(option).toContainText('Failed,');
@@ -44,28 +46,28 @@ test('filters the runs by status and environment through the address', async ({ 
   await choose(page, 'Filter by status', 'All statuses');
   await choose(page, 'Filter by project', 'Orbisco');
   await choose(page, 'Filter by environment', 'Staging');
-  await expect(page).toHaveURL(/[?&]environment=[0-9a-f-]+/);
-  await expect(page).not.toHaveURL(/status=/);
   await expect(options.first()).toContainText('Staging');
   for (const option of await options.all()) await expect(option).toContainText('Staging');
   await expect(page.getByText(/^\d+ runs? in the selected window$/)).toBeVisible();
 
   // Another project has other environments: the environment goes back to all.
   await choose(page, 'Filter by project', 'Ledgerline');
-  await expect(page).toHaveURL(/[?&]project=[0-9a-f-]+/);
-  await expect(page).not.toHaveURL(/environment=/);
   await expect(page.getByRole('combobox', { name: 'Filter by environment' })).toHaveText(
     'All environments',
   );
 
-  await page.getByRole('button', { name: 'Clear' }).click();
   await expect(page).toHaveURL(/\/deployments$/);
+
+  await page.getByRole('button', { name: 'Clear' }).click();
   await expect(page.getByRole('button', { name: 'Clear' })).toBeHidden();
+  await expect(page.getByRole('combobox', { name: 'Filter by project' })).toHaveText(
+    'All projects',
+  );
 });
 
 test('shows the selected run in the inspector and reads its log', async ({ page }, info) => {
   await page.setViewportSize(WIDE);
-  await signInToShell(page, '/deployments?range=all');
+  await openAllDeployments(page);
   const second = runs(page).getByRole('option').nth(1);
   await second.click();
   await expect(second).toHaveAttribute('aria-selected', 'true');
@@ -95,7 +97,7 @@ test('shows the selected run in the inspector and reads its log', async ({ page 
 
 test('opens the run on its own page from a narrow window', async ({ page }, info) => {
   await page.setViewportSize(NARROW);
-  await signInToShell(page, '/deployments?range=all');
+  await openAllDeployments(page);
   await expect(runs(page).getByRole('option').first()).toBeVisible();
   await expect(inspector(page)).toHaveCount(0);
   await page.screenshot({ path: info.outputPath('narrow.png') });

@@ -1,5 +1,5 @@
 import { FilterX } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import type { Environment, Project } from '../../../core/records';
 import { DeploymentStatus } from '../../../core/vocabulary';
 import {
@@ -34,10 +34,8 @@ export interface DeploymentFilterBarProps {
   /** Distinct branches of the loaded runs, sorted. */
   branches: readonly string[];
   onProjectChange: (projectId: string) => void;
-  /** A new history entry; the same function from render to render keeps the selects quiet. */
+  /** The same function from render to render keeps the selects quiet. */
   onChange: (changes: Partial<DeploymentFilters>) => void;
-  /** Replaces the current history entry, for typing. */
-  onSearch: (q: string) => void;
   onClear: () => void;
 }
 
@@ -48,11 +46,8 @@ export function DeploymentFilterBar({
   branches,
   onProjectChange,
   onChange,
-  onSearch,
   onClear,
 }: DeploymentFilterBarProps) {
-  // While the field has the focus it shows what was typed: the address follows a moment later.
-  const [typed, setTyped] = useState<string | null>(null);
   const projectChoices = useMemo(
     () => projects.map((project) => ({ value: project.id, label: project.name })),
     [projects],
@@ -88,12 +83,8 @@ export function DeploymentFilterBar({
         className="w-[220px]"
         placeholder="Search branch, commit, message…"
         aria-label="Search deployments"
-        value={typed ?? filters.q}
-        onValueChange={(text) => {
-          setTyped(text);
-          onSearch(text);
-        }}
-        onBlur={() => setTyped(null)}
+        value={filters.q}
+        onValueChange={(q) => onChange({ q })}
       />
       <FilterSelect
         label="Filter by project"

@@ -3,9 +3,7 @@ import {
   DEFAULT_FILTERS,
   filtersAreSet,
   listParams,
-  readFilters,
   withProject,
-  writeFilters,
   type DeploymentFilters,
 } from './deployment-filters';
 
@@ -15,31 +13,6 @@ const filters = (changes: Partial<DeploymentFilters>): DeploymentFilters => ({
 });
 
 describe('deployment filters', () => {
-  it('round-trips through the address, writing only what differs from the defaults', () => {
-    const chosen = filters({
-      projectId: 'p1',
-      environmentId: 'e1',
-      status: 'failed',
-      branch: 'release/2.0',
-      range: 'all',
-      q: 'fix ',
-    });
-    const written = writeFilters(chosen);
-    expect(written.toString()).toBe(
-      'project=p1&environment=e1&branch=release%2F2.0&status=failed&range=all&q=fix+',
-    );
-    expect(readFilters(written)).toEqual(chosen);
-    expect(writeFilters(DEFAULT_FILTERS).toString()).toBe('');
-  });
-
-  it.each<[string, string, Partial<DeploymentFilters>]>([
-    ['unknown status and range', 'status=exploded&range=90d', {}],
-    ['blank selectors', 'project=&environment=%20&branch=', {}],
-    ['"active" as a status', 'status=active', { status: 'active' }],
-  ])('reads %s from the address', (_, query, expected) => {
-    expect(readFilters(new URLSearchParams(query))).toEqual(filters(expected));
-  });
-
   it.each<[string, Partial<DeploymentFilters>, boolean]>([
     ['defaults', {}, false],
     ['blank search text', { q: '   ' }, false],

@@ -1,5 +1,5 @@
 import type { DeploymentParams } from '../../../core/api';
-import { DeploymentStatus } from '../../../core/vocabulary';
+import type { DeploymentStatus } from '../../../core/vocabulary';
 
 export type TimeRange = '24h' | '7d' | '30d' | 'all';
 
@@ -13,7 +13,7 @@ export const TIME_RANGES: readonly { value: TimeRange; label: string; ms: number
   { value: 'all', label: 'All', ms: null },
 ];
 
-/** What the screen shows; it lives in the address, so a view can be linked and reloaded. */
+/** What the screen shows; neither stored nor put in the address, so each visit starts afresh. */
 export interface DeploymentFilters {
   /** A project id or "all". */
   readonly projectId: string;
@@ -36,50 +36,12 @@ export const DEFAULT_FILTERS: DeploymentFilters = {
   q: '',
 };
 
-/** The selectors and their names in the address. */
-const SELECTORS = [
-  ['projectId', 'project'],
-  ['environmentId', 'environment'],
-  ['branch', 'branch'],
-] as const;
-
-const isRange = (value: string | null): value is TimeRange =>
-  TIME_RANGES.some((range) => range.value === value);
-
-/** A choice that is not blank, else "all". */
-function choice(value: string | null): string {
-  return value !== null && value.trim() !== '' ? value : 'all';
-}
-
-export function readFilters(params: URLSearchParams): DeploymentFilters {
-  const status = params.get('status');
-  const range = params.get('range');
-  return {
-    projectId: choice(params.get('project')),
-    environmentId: choice(params.get('environment')),
-    status: DeploymentStatus.has(status) ? status : 'all',
-    branch: choice(params.get('branch')),
-    range: isRange(range) ? range : DEFAULT_FILTERS.range,
-    q: params.get('q') ?? '',
-  };
-}
-
-/** The query string of a state: only what differs from the defaults. */
-export function writeFilters(filters: DeploymentFilters): URLSearchParams {
-  const params = new URLSearchParams();
-  for (const [field, parameter] of SELECTORS) {
-    if (filters[field] !== 'all') params.set(parameter, filters[field]);
-  }
-  if (filters.status !== 'all') params.set('status', filters.status);
-  if (filters.range !== DEFAULT_FILTERS.range) params.set('range', filters.range);
-  if (filters.q.trim() !== '') params.set('q', filters.q);
-  return params;
-}
+const SELECTORS = ['projectId', 'environmentId', 'branch'] as const;
 
 /** Whether anything differs from the defaults, so that "Clear" has something to clear. */
 export function filtersAreSet(filters: DeploymentFilters): boolean {
   return (
-    SELECTORS.some(([field]) => filters[field] !== 'all') ||
+    SELECTORS.some((field) => filters[field] !== 'all') ||
     filters.status !== 'all' ||
     filters.q.trim() !== '' ||
     filters.range !== DEFAULT_FILTERS.range

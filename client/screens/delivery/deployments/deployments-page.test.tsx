@@ -74,23 +74,32 @@ describe('DeploymentsPage', () => {
     expect(summary).toHaveTextContent('Deploys today2');
   });
 
-  it('asks the server for the filters of the address, trimmed', async () => {
+  it('asks the server for the typed search, trimmed, and keeps the filters out of the address', async () => {
+    const user = userEvent.setup();
     const seen = stub(() => pageOf([]));
-    renderPage('/deployments?project=p1&status=failed&branch=main&q=%20fix%20&range=24h');
+    renderPage();
     await screen.findByText('No deployments match these filters');
-    expect(listRequests(seen)).toEqual([
-      '/deployments?project_id=p1&status=failed&branch=main&q=fix&per_page=100',
-    ]);
+    await user.type(screen.getByRole('textbox', { name: 'Search deployments' }), ' fix ');
+    await user.click(screen.getByRole('radio', { name: '24h' }));
+    await waitFor(() => expect(listRequests(seen).at(-1)).toBe('/deployments?q=fix&per_page=100'));
+    expect(screen.getByRole('radio', { name: '24h' })).toHaveAttribute('aria-checked', 'true');
+    expect(address()).toBe('/deployments');
   });
 
   it('resets every filter from the empty state', async () => {
     const user = userEvent.setup();
     const seen = stub(() => pageOf([]));
-    renderPage('/deployments?range=24h&status=failed');
-    expect(await screen.findByRole('button', { name: 'Clear' })).toBeInTheDocument();
+    renderPage();
+    await user.type(await screen.findByRole('textbox', { name: 'Search deployments' }), 'hotfix');
+    await user.click(screen.getByRole('radio', { name: '24h' }));
+    await waitFor(() =>
+      expect(listRequests(seen).at(-1)).toBe('/deployments?q=hotfix&per_page=100'),
+    );
+    expect(screen.getByRole('button', { name: 'Clear' })).toBeInTheDocument();
     await user.click(await screen.findByRole('button', { name: 'Reset filters' }));
-    await waitFor(() => expect(address()).toBe('/deployments'));
     expect(screen.queryByRole('button', { name: 'Clear' })).not.toBeInTheDocument();
+    expect(screen.getByRole('textbox', { name: 'Search deployments' })).toHaveValue('');
+    expect(screen.getByRole('radio', { name: '7 days' })).toHaveAttribute('aria-checked', 'true');
     await waitFor(() => expect(listRequests(seen).at(-1)).toBe('/deployments?per_page=100'));
   });
 

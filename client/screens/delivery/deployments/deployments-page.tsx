@@ -2,7 +2,7 @@ import { RotateCw } from 'lucide-react';
 import { useCallback, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { countLabel } from '../../../core/format';
-import { useAddressFilters, useDebouncedValue, useMediaQuery, useNow } from '../../../core/hooks';
+import { useDebouncedValue, useMediaQuery, useNow } from '../../../core/hooks';
 import type { Deployment } from '../../../core/records';
 import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
@@ -14,9 +14,7 @@ import { DeploymentFilterBar } from './deployment-filter-bar';
 import {
   DEFAULT_FILTERS,
   listParams,
-  readFilters,
   withProject,
-  writeFilters,
   type DeploymentFilters,
 } from './deployment-filters';
 import { deploymentStats } from './deployment-stats';
@@ -42,7 +40,8 @@ function useProjectTopics(runs: readonly Deployment[]): string[] {
 
 /** Recent runs across the organization's projects, with their figures and the selected run. */
 export function DeploymentsPage() {
-  const [filters, changeFilters] = useAddressFilters(readFilters, writeFilters);
+  // Held here only: leaving the screen drops them.
+  const [filters, setFilters] = useState<DeploymentFilters>(DEFAULT_FILTERS);
   const now = useNow();
   const settledQ = useDebouncedValue(filters.q, SEARCH_SETTLE_MS);
   const params = useMemo(() => listParams(filters, settledQ), [filters, settledQ]);
@@ -89,15 +88,14 @@ export function DeploymentsPage() {
     [wide, navigate],
   );
   const changeSome = useCallback(
-    (changes: Partial<DeploymentFilters>) =>
-      changeFilters((current) => ({ ...current, ...changes })),
-    [changeFilters],
+    (changes: Partial<DeploymentFilters>) => setFilters((current) => ({ ...current, ...changes })),
+    [],
   );
   const changeProject = useCallback(
-    (projectId: string) => changeFilters((current) => withProject(current, projectId)),
-    [changeFilters],
+    (projectId: string) => setFilters((current) => withProject(current, projectId)),
+    [],
   );
-  const reset = useCallback(() => changeFilters(() => DEFAULT_FILTERS), [changeFilters]);
+  const reset = useCallback(() => setFilters(DEFAULT_FILTERS), []);
 
   return (
     <div className="flex h-full min-h-0 flex-col">
@@ -127,8 +125,6 @@ export function DeploymentsPage() {
         branches={branches}
         onProjectChange={changeProject}
         onChange={changeSome}
-        // Typing replaces the entry: Back skips the half-typed texts.
-        onSearch={(q) => changeFilters((current) => ({ ...current, q }), { replace: true })}
         onClear={reset}
       />
       <div className="flex min-h-0 flex-1 gap-3 px-4 pb-4">
