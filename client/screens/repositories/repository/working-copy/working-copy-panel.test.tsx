@@ -218,4 +218,89 @@ describe('WorkingCopyPanel', { timeout: 30_000 }, () => {
       expect.objectContaining({ files: ['src/app.ts'], side: 'theirs', stage: true }),
     ]);
   });
+
+  it('amends the last commit with its summary once amend is on, from the keyboard', async () => {
+    const user = userEvent.setup();
+    host = installFakeGitHost({
+      git_status: () => ({ repository_path: PATH, branch: 'main' }),
+      git_log: () => ({
+        commits: [
+          {
+            sha: 'abc1234def',
+            short_sha: 'abc1234',
+            summary: 'feat: first try',
+            author_name: 'Ada',
+            authored_at: '2026-12-17T10:00:00Z',
+          },
+        ],
+      }),
+      git_commit: () => ({ sha: 'fed9876543210' }),
+    });
+    renderTab();
+
+    const commit = await screen.findByRole('button', { name: 'Commit' });
+    expect(commit).toBeDisabled();
+    expect(
+      screen.getByRole('group', {
+        name: 'Stage at least one file, or switch on “Amend last commit”',
+      }),
+    ).toBeInTheDocument();
+    expect(screen.getByText('Nothing staged')).toBeInTheDocument();
+
+    await waitFor(() => expect(host?.gitCalls().some(([name]) => name === 'git_log')).toBe(true));
+    await user.click(screen.getByRole('switch', { name: 'Amend last commit' }));
+    const summary = screen.getByRole('textbox', { name: 'Commit summary' });
+    expect(summary).toHaveValue('feat: first try');
+    expect(screen.getByRole('button', { name: 'Amend commit' })).toBeEnabled();
+
+    await user.click(screen.getByRole('button', { name: 'fix' }));
+    expect(summary).toHaveValue('fix: first try');
+    await user.type(screen.getByRole('textbox', { name: 'Commit description' }), '  Why.  ');
+    await user.click(screen.getByRole('switch', { name: 'Add a sign-off line' }));
+    await user.click(summary);
+    await user.keyboard('{Control>}{Enter}{/Control}');
+
+    expect(await within(toasts()).findByText('Commit amended — fed9876')).toBeInTheDocument();
+    expect(host.gitCalls()).toContainEqual([
+      'git_commit',
+      expect.objectContaining({ message: 'fix: first try\n\nWhy.', amend: true, signoff: true }),
+    ]);
+    expect(summary).toHaveValue('');
+    expect(screen.getByRole('switch', { name: 'Amend last commit' })).not.toBeChecked();
+  });
+
+  it('blocks the commit while a conflict is open and says so', async () => {
+    host = installFakeGitHost({
+      git_status: () => ({
+        repository_path: PATH,
+        branch: 'main',
+        staged: [{ path: 'a.ts', status: 'modified' }],
+        conflicted: [{ path: 'b.ts', kind: 'both_added' }],
+      }),
+      git_log: () => ({ commits: [] }),
+    });
+    renderTab();
+
+    await userEvent.setup().click(await screen.findByRole('radio', { name: 'Changes' }));
+    expect(screen.getByRole('button', { name: 'Commit' })).toBeDisabled();
+    expect(
+      screen.getByRole('group', { name: 'Resolve 1 conflicted file before committing' }),
+    ).toBeInTheDocument();
+    expect(screen.getByText('1 file staged')).toBeInTheDocument();
+  });
+
+  it('reports a failed commit and keeps the message', async () => {
+    const user = userEvent.setup();
+    host = installFakeGitHost({
+      git_status: () => twoStagedOneUntracked,
+      git_log: () => ({ commits: [] }),
+      git_commit: () => new HostRejection({ code: 'GIT_FAILED', message: 'hook refused' }),
+    });
+    renderTab();
+
+    await user.type(await screen.findByRole('textbox', { name: 'Commit summary' }), 'add x');
+    await user.click(screen.getByRole('button', { name: 'Commit' }));
+    expect(await within(toasts()).findByText('Commit failed — hook refused')).toBeInTheDocument();
+    expect(screen.getByRole('textbox', { name: 'Commit summary' })).toHaveValue('add x');
+  });
 });

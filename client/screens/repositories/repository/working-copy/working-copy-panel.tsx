@@ -2,6 +2,7 @@ import { useState } from 'react';
 import type { GitStatus } from '../../../../core/git';
 import { Panel } from '../../../../kit';
 import { ChangesView } from './changes-view';
+import { CommitBox } from './commit-box';
 import { ConflictsView } from './conflicts-view';
 import { ViewBar } from './view-bar';
 import { WorkingCopyToolbar } from './working-copy-toolbar';
@@ -49,7 +50,10 @@ export function WorkingCopyPanel({
       {view === 'conflicts' ? (
         <ConflictsView path={path} status={status} />
       ) : (
-        <ChangesView path={path} status={status} />
+        <>
+          <ChangesView path={path} status={status} />
+          <CommitBox path={path} status={status} />
+        </>
       )}
     </Panel>
   );
