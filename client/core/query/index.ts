@@ -7,3 +7,4 @@ export * from './use-viewer-role';
 export * from './members-query';
 export * from './resource-queries';
 export * from './page-with-items';
+export * from './run-mutations';

@@ -1,9 +1,9 @@
-import { useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useMutation, useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
-import { createBranch, createPullRequest, deployEnvironment } from '../../core/api/endpoints';
+import { createBranch, createPullRequest } from '../../core/api/endpoints';
 import { invokeGit, isDesktop } from '../../core/bridge';
 import { errorMessage } from '../../core/hooks';
-import { queryKeys } from '../../core/query';
+import { queryKeys, startDeploymentMutation } from '../../core/query';
 import type { Environment, Repository } from '../../core/records';
 import { repositoryBranchRoute, routes } from '../../core/routes';
 import { authStore } from '../../core/session';
@@ -43,6 +43,7 @@ export function usePaletteActions({
   const queryClient = useQueryClient();
   const navigate = useNavigate();
   const { toast } = useToast();
+  const startDeployment = useMutation(startDeploymentMutation(queryClient));
 
   const go = (route: string) => {
     void navigate(route);
@@ -104,11 +105,10 @@ export function usePaletteActions({
   const deploy = async (environment: Environment) => {
     close();
     try {
-      const deployment = await deployEnvironment(environment.id, { branch: environment.branch });
-      await Promise.all([
-        queryClient.invalidateQueries({ queryKey: queryKeys.deployments.all }),
-        queryClient.invalidateQueries({ queryKey: queryKeys.environments.all }),
-      ]);
+      const deployment = await startDeployment.mutateAsync({
+        environmentId: environment.id,
+        branch: environment.branch,
+      });
       void navigate(routes.deployment(deployment.id));
       toast({
         title: `Deploying to ${environment.name}`,

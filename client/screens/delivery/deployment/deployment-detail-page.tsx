@@ -3,6 +3,7 @@ import { useMemo, useState } from 'react';
 import { useParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { useNow } from '../../../core/hooks';
+import { rerunRequest } from '../../../core/query';
 import type { Deployment } from '../../../core/records';
 import { topicOf, useHeldTopics } from '../../../core/realtime';
 import { routes } from '../../../core/routes';
@@ -18,7 +19,7 @@ import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';
 import { RunDetails } from '../../shared/delivery/run-details';
 import { actionReasons } from './action-reasons';
 import { otherRuns, useEnvironmentHistory } from './api/get-environment-history';
-import { useCancelDeployment, useRedeploy, useRollback } from './api/use-deployment-actions';
+import { useCancelDeployment, useRedeployRun, useRollback } from './api/use-deployment-actions';
 import { DeploymentHeader } from './deployment-header';
 import { DeploymentSkeleton } from './deployment-skeleton';
 import { PreviousRuns } from './previous-runs';
@@ -96,8 +97,8 @@ function DeploymentView({ deployment }: { deployment: Deployment }) {
   );
   const others = historyRuns ? otherRuns(historyRuns, deployment.id) : history.isError ? [] : null;
 
-  const redeploy = useRedeploy(deployment, closeDialog);
-  const rollback = useRollback(deployment, closeDialog);
+  const redeploy = useRedeployRun(closeDialog);
+  const rollback = useRollback(closeDialog);
   const cancel = useCancelDeployment(deployment);
   const steps = Array.isArray(deployment.steps) ? deployment.steps : [];
   const label = environmentLabel(deployment.environment_name);
@@ -115,7 +116,7 @@ function DeploymentView({ deployment }: { deployment: Deployment }) {
         }}
         onCancel={() => cancel.mutate()}
         onRollback={() => setRollbackOpen(true)}
-        onRedeploy={() => redeploy.mutate()}
+        onRedeploy={() => redeploy.mutate(rerunRequest(deployment))}
       />
       <div className="min-h-0 flex-1 overflow-y-auto pb-4">
         <div className="flex flex-col gap-4">
@@ -175,7 +176,7 @@ function DeploymentView({ deployment }: { deployment: Deployment }) {
         open={rollbackOpen}
         onOpenChange={setRollbackOpen}
         rollingBack={rollback.isPending}
-        onConfirm={() => rollback.mutate()}
+        onConfirm={() => rollback.mutate(deployment)}
       />
     </div>
   );

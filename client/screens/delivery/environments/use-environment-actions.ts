@@ -1,14 +1,11 @@
+import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { errorMessage } from '../../../core/hooks';
+import { rollbackMutation, startDeploymentMutation } from '../../../core/query';
 import type { Deployment, Environment } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { useToast } from '../../../core/toast';
-import {
-  useDeploy,
-  usePendingIds,
-  useRollbackRun,
-  useUpdateEnvironment,
-} from './api/use-environment-mutations';
+import { usePendingIds, useUpdateEnvironment } from './api/use-environment-mutations';
 
 /**
  * The card and dialog actions. Each keeps its own set of environments under way, so actions on
@@ -18,8 +15,9 @@ export function useEnvironmentActions() {
   const { toast } = useToast();
   const navigate = useNavigate();
   const update = useUpdateEnvironment();
-  const deploy = useDeploy();
-  const rollback = useRollbackRun();
+  const queryClient = useQueryClient();
+  const deploy = useMutation(startDeploymentMutation(queryClient));
+  const rollback = useMutation(rollbackMutation(queryClient));
   const autoDeployPending = usePendingIds();
   const deployPending = usePendingIds();
   const rollbackPending = usePendingIds();
@@ -72,7 +70,10 @@ export function useEnvironmentActions() {
   const startDeploy = (environment: Environment) =>
     track(deployPending, environment.id, async () => {
       try {
-        const run = await deploy.mutateAsync(environment);
+        const run = await deploy.mutateAsync({
+          environmentId: environment.id,
+          branch: environment.branch,
+        });
         toast({
           title: `Deploying ${environment.name}`,
           description: `${run.branch} @ ${run.short_sha} — ${run.commit_message}`,

@@ -44,13 +44,13 @@ function DeployForm({
   const [environmentId, setEnvironmentId] = useState(first?.id ?? '');
   const [branch, setBranch] = useState(first?.branch ?? '');
   const [confirmed, setConfirmed] = useState(false);
-  const deploy = useQuickDeploy(onClose);
+  const { deploy, isPending, error } = useQuickDeploy(onClose);
 
   const environment = environments.find((entry) => entry.id === environmentId);
   const ready =
     environment !== undefined && branch.trim() !== '' && (!environment.protected || confirmed);
   const submit = () => {
-    if (ready && !deploy.isPending) deploy.mutate({ environment, branch });
+    if (ready && !isPending) deploy(environment, branch);
   };
 
   return (
@@ -115,12 +115,12 @@ function DeployForm({
             />
           </div>
         )}
-        {deploy.error && (
+        {error && (
           <PanelError
             title="The deployment could not be started"
-            error={deploy.error}
+            error={error}
             onRetry={submit}
-            retrying={deploy.isPending}
+            retrying={isPending}
           />
         )}
       </DialogBody>
@@ -129,7 +129,7 @@ function DeployForm({
         <Button
           variant="primary"
           disabled={!ready}
-          loading={deploy.isPending}
+          loading={isPending}
           leftIcon={<Rocket className="size-3.5" />}
           onClick={submit}
         >

@@ -1,36 +1,17 @@
-import { useMutation, useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
-import {
-  ApiError,
-  cancelDeployment,
-  deployEnvironment,
-  rollbackDeployment,
-} from '../../../../core/api';
+import { cancelDeployment } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
-import { queryKeys } from '../../../../core/query';
+import {
+  answeredRun,
+  queryKeys,
+  refreshAfterRun,
+  rollbackMutation,
+  startDeploymentMutation,
+} from '../../../../core/query';
 import type { Deployment } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
-
-/** The run an action answered; an answer without one is a failure, not a screen for nothing. */
-async function answeredRun(answer: Promise<Deployment>): Promise<Deployment> {
-  const run: unknown = await answer;
-  if (typeof run !== 'object' || run === null || !('id' in run) || typeof run.id !== 'string') {
-    throw new ApiError('INTERNAL_ERROR', 'The API answered without a deployment.');
-  }
-  return run as Deployment;
-}
-
-/**
- * Refreshes what a run's action changes: every deployment (the answered run and the shown one
- * among them) and every environment.
- */
-function refreshAfterAction(queryClient: QueryClient): Promise<unknown> {
-  return Promise.all([
-    queryClient.invalidateQueries({ queryKey: queryKeys.deployments.all }),
-    queryClient.invalidateQueries({ queryKey: queryKeys.environments.all }),
-  ]);
-}
 
 /** Shows a run the API just started on its own screen, without waiting for a fetch. */
 function useOpenNewRun() {
@@ -42,19 +23,13 @@ function useOpenNewRun() {
   };
 }
 
-/** Deploys the shown run's commit of its branch again, and moves to the new run. */
-export function useRedeploy(deployment: Deployment, onStarted: () => void) {
+/** Deploys a run's commit of its branch again, and moves to the new run. */
+export function useRedeployRun(onStarted: () => void) {
   const queryClient = useQueryClient();
   const { toast } = useToast();
   const openNewRun = useOpenNewRun();
   return useMutation({
-    mutationFn: () =>
-      answeredRun(
-        deployEnvironment(deployment.environment_id, {
-          branch: deployment.branch,
-          commit_sha: deployment.commit_sha,
-        }),
-      ),
+    ...startDeploymentMutation(queryClient),
     onSuccess: (run) => {
       toast({
         title: 'Deployment started',
@@ -63,7 +38,6 @@ export function useRedeploy(deployment: Deployment, onStarted: () => void) {
       });
       onStarted();
       openNewRun(run);
-      void refreshAfterAction(queryClient);
     },
     onError: (error) =>
       toast({
@@ -74,13 +48,13 @@ export function useRedeploy(deployment: Deployment, onStarted: () => void) {
   });
 }
 
-/** Returns the environment to an earlier commit through a new run, and moves to that run. */
-export function useRollback(deployment: Deployment, onStarted: () => void) {
+/** Returns a run's environment to an earlier commit through a new run, and moves to that run. */
+export function useRollback(onStarted: () => void) {
   const queryClient = useQueryClient();
   const { toast } = useToast();
   const openNewRun = useOpenNewRun();
   return useMutation({
-    mutationFn: () => answeredRun(rollbackDeployment(deployment.id)),
+    ...rollbackMutation(queryClient),
     onSuccess: (run) => {
       toast({
         title: 'Rollback started',
@@ -89,7 +63,6 @@ export function useRollback(deployment: Deployment, onStarted: () => void) {
       });
       onStarted();
       openNewRun(run);
-      void refreshAfterAction(queryClient);
     },
     onError: (error) =>
       toast({
@@ -113,7 +86,6 @@ export function useCancelDeployment(deployment: Deployment) {
         description: `${run.branch} to ${run.environment_name}`,
         tone: 'neutral',
       });
-      void refreshAfterAction(queryClient);
     },
     onError: (error) =>
       toast({
@@ -121,5 +93,6 @@ export function useCancelDeployment(deployment: Deployment) {
         description: errorMessage(error, 'The run may already have finished.'),
         tone: 'danger',
       }),
+    onSettled: () => void refreshAfterRun(queryClient),
   });
 }

@@ -3,13 +3,11 @@ import { useState } from 'react';
 import {
   createEnvironment,
   deleteEnvironment,
-  deployEnvironment,
-  rollbackDeployment,
   updateEnvironment,
   type EnvironmentChanges,
   type NewEnvironment,
 } from '../../../../core/api';
-import type { Deployment, Environment, Uuid } from '../../../../core/records';
+import type { Environment, Uuid } from '../../../../core/records';
 import { invalidateDelivery } from './invalidate-delivery';
 
 /** Refreshes everything a change to an environment can alter, once it succeeded. */
@@ -31,16 +29,6 @@ export const useUpdateEnvironment = () =>
 
 export const useDestroyEnvironment = () =>
   useDeliveryMutation((environment: Environment) => deleteEnvironment(environment.id));
-
-export const useDeploy = () =>
-  useDeliveryMutation((environment: Environment): Promise<Deployment> =>
-    deployEnvironment(environment.id, { branch: environment.branch }),
-  );
-
-export const useRollbackRun = () =>
-  useDeliveryMutation((candidate: Deployment): Promise<Deployment> =>
-    rollbackDeployment(candidate.id),
-  );
 
 /** Ids with a request under way, so that each card shows its own loading state. */
 export function usePendingIds() {

@@ -3,12 +3,11 @@ import { useNavigate } from 'react-router';
 import {
   createBranch,
   createPullRequest,
-  deployEnvironment,
   updatePullRequest,
   type NewPullRequest,
 } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
-import { queryKeys } from '../../../../core/query';
+import { queryKeys, startDeploymentMutation } from '../../../../core/query';
 import type { Environment, PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
@@ -50,25 +49,23 @@ export function useQuickDeploy(onDone: () => void) {
   const queryClient = useQueryClient();
   const { toast } = useToast();
   const navigate = useNavigate();
-  return useMutation({
-    mutationFn: ({ environment, branch }: { environment: Environment; branch: string }) =>
-      deployEnvironment(environment.id, { branch }),
-    onSuccess: (run, { environment, branch }) => {
-      for (const key of [
-        queryKeys.deployments.all,
-        queryKeys.environments.all,
-        queryKeys.activities.all,
-      ])
-        void queryClient.invalidateQueries({ queryKey: key });
-      toast({
-        title: `Deploying ${branch} to ${run.environment_name || environment.name}`,
-        description: `Commit ${run.short_sha}`,
-        tone: 'info',
-        action: { label: 'View', onClick: () => void navigate(routes.deployment(run.id)) },
-      });
-      onDone();
-    },
-  });
+  const start = useMutation(startDeploymentMutation(queryClient));
+  const deploy = (environment: Environment, branch: string) =>
+    start.mutate(
+      { environmentId: environment.id, branch },
+      {
+        onSuccess: (run) => {
+          toast({
+            title: `Deploying ${branch} to ${run.environment_name || environment.name}`,
+            description: `Commit ${run.short_sha}`,
+            tone: 'info',
+            action: { label: 'View', onClick: () => void navigate(routes.deployment(run.id)) },
+          });
+          onDone();
+        },
+      },
+    );
+  return { deploy, isPending: start.isPending, error: start.error };
 }
 
 /** Opens a pull request in the repository and goes to it. */

@@ -1,13 +1,14 @@
 import { Rocket } from 'lucide-react';
 import { Link } from 'react-router';
 import { countLabel } from '../../../../core/format';
+import { rerunRequest } from '../../../../core/query';
 import type { PullRequest } from '../../../../core/records';
 import { routes } from '../../../../core/routes';
 import { cx, EmptyState, focusRing, LoadingState, SectionCard } from '../../../../kit';
 import { isInProgress } from '../../../shared/delivery/deployment-timing';
 import { usePullRequestDeployments } from '../api/get-pull-request-parts';
 import { useProjectEnvironments } from '../api/get-project-environments';
-import { useRedeploy, useRedeployingBranches } from '../api/use-redeploy';
+import { useRedeployFromPullRequest, useRedeployingBranches } from '../api/use-redeploy';
 import { SectionFailure } from '../section-failure';
 import { DeploymentRunRow } from './deployment-run-row';
 import { redeployBlocker } from './redeploy-rules';
@@ -19,7 +20,7 @@ const IDLE_TICK_MS = 30_000;
 export function DeploymentsTab({ pullRequest }: { pullRequest: PullRequest }) {
   const runs = usePullRequestDeployments(pullRequest.id, true);
   const environments = useProjectEnvironments(pullRequest.project_id);
-  const redeploy = useRedeploy(pullRequest.id);
+  const redeploy = useRedeployFromPullRequest();
   const redeploying = useRedeployingBranches();
   const known = environments.data?.items;
 
@@ -56,7 +57,7 @@ export function DeploymentsTab({ pullRequest }: { pullRequest: PullRequest }) {
               run={run}
               redeployBlocker={redeployBlocker(run, known)}
               redeploying={redeploying.has(run.branch)}
-              onRedeploy={(chosen) => redeploy.mutate(chosen)}
+              onRedeploy={(chosen) => redeploy.mutate(rerunRequest(chosen))}
               tickMs={tickMs}
             />
           </li>
