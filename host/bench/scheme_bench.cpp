@@ -31,7 +31,8 @@ using vantor::assets::embedded_assets;
 
 const vantor::startup::app_context& context() {
   static const auto built = [] {
-    auto made = vantor::startup::build_context(embedded_assets(), vantor::startup::api_base_url);
+    auto made = vantor::startup::build_context(embedded_assets(), vantor::startup::api_base_url,
+                                               vantor::startup::flavour);
     if (!made) {
       give_up(made.failure().message);
     }
@@ -46,11 +47,7 @@ const vantor::scheme::app_scheme_config& scheme_config() {
       .table = context().assets,
       .policy = &context().policy,
       .allow_origin = std::string(vantor::startup::app_origin),
-      .random_u64 =
-          [] {
-            auto value = vantor::secure_random_u64();
-            return value ? *value : 0;
-          },
+      .random_u64 = &vantor::secure_random_u64,
   };
   return config;
 }

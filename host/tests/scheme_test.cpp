@@ -225,6 +225,21 @@ TEST_F(AppScheme, ReplacesEveryNoncePlaceholderWithAFreshNonce) {
             "'sha256-AAAA' 'sha256-BBBB'; style-src 'self' 'unsafe-inline' 'nonce-44'");
 }
 
+TEST_F(AppScheme, ServesNoPageWhenTheRandomSourceFails) {
+  assets_.store_raw("/index.html", testing::brotli_compress(
+                                       "<script nonce=\"__VANTOR_SCRIPT_NONCE__\">1</script>"));
+  config_.random_u64 = [] { return result<std::uint64_t>(fail(errc::internal, "no entropy")); };
+  for (const auto* path : {"/index.html", "/settings"}) {
+    const auto answer = serve(path);
+    ASSERT_FALSE(answer.outcome.ok()) << path;
+    ASSERT_FALSE(answer.log.empty());
+    EXPECT_EQ(answer.log.back().severity, log::level::error);
+    EXPECT_NE(answer.log.back().message.find("no entropy"), std::string::npos);
+  }
+  // A document without placeholders needs no randomness.
+  EXPECT_TRUE(serve("/assets/index-CqpsIZc5.js").outcome.ok());
+}
+
 TEST_F(AppScheme, OnlyReadsAreServed) {
   const auto answer = serve("/index.html", "POST");
   ASSERT_TRUE(answer.outcome.ok());

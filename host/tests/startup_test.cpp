@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "bridge/shell_scope.hpp"
@@ -10,7 +14,8 @@ namespace {
 
 TEST(BuildContext, AssemblesTheWindowAndPolicy) {
   const testing::fixture_assets assets({{"/index.html", "<p>"}});
-  const auto context = build_context(assets.table(), "https://api.brindlecove.dev/api/v1");
+  const auto context =
+      build_context(assets.table(), "https://api.brindlecove.dev/api/v1", build_flavour::release);
   ASSERT_TRUE(context.ok());
   EXPECT_EQ(context->window.label, "main");
   EXPECT_EQ(context->window.title, "Vantor Tarnhold");
@@ -23,13 +28,52 @@ TEST(BuildContext, AssemblesTheWindowAndPolicy) {
   const auto* connect = context->policy.sources("connect-src");
   ASSERT_NE(connect, nullptr);
   EXPECT_EQ(connect->back(), "wss://api.brindlecove.dev");
+  for (const auto* directive : {"base-uri", "form-action", "object-src"}) {
+    ASSERT_NE(context->policy.sources(directive), nullptr) << directive;
+    EXPECT_EQ(*context->policy.sources(directive), std::vector<std::string>{"'none'"});
+  }
+}
+
+// The API on this machine that developers run is reachable from their builds and the tests';
+// a release build reaches the API it was built for and nothing else.
+TEST(BuildContext, OnlyDevelopmentAndTestBuildsReachTheLocalApi) {
+  const testing::fixture_assets assets({{"/index.html", "<p>"}});
+  const std::tuple<build_flavour, const char*, std::string> cases[] = {
+      {build_flavour::release, "https://api.brindlecove.dev/api/v1",
+       "'self' ipc: http://ipc.localhost https://api.brindlecove.dev wss://api.brindlecove.dev"},
+      {build_flavour::release, "http://127.0.0.1:8787/api/v1",
+       "'self' ipc: http://ipc.localhost http://127.0.0.1:8787 ws://127.0.0.1:8787"},
+      {build_flavour::test, "https://api.brindlecove.dev/api/v1",
+       "'self' ipc: http://ipc.localhost http://127.0.0.1:8787 ws://127.0.0.1:8787 "
+       "http://localhost:8787 ws://localhost:8787 https://api.brindlecove.dev "
+       "wss://api.brindlecove.dev"},
+      {build_flavour::development, "http://localhost:9000/api/v1",
+       "'self' ipc: http://ipc.localhost http://127.0.0.1:8787 ws://127.0.0.1:8787 "
+       "http://localhost:8787 ws://localhost:8787 http://localhost:9000 ws://localhost:9000"},
+  };
+  for (const auto& [flavour, api, connect] : cases) {
+    const auto context = build_context(assets.table(), api, flavour);
+    ASSERT_TRUE(context.ok()) << api;
+    std::string joined;
+    for (const auto& source : *context->policy.sources("connect-src")) {
+      joined.append(joined.empty() ? "" : " ").append(source);
+    }
+    EXPECT_EQ(joined, connect) << api;
+  }
 }
 
 TEST(BuildContext, FailsOnABrokenBuild) {
   const testing::fixture_assets no_entry({{"/assets/a.js", "1"}});
-  EXPECT_FALSE(build_context(no_entry.table(), "http://127.0.0.1:8787/api/v1").ok());
+  EXPECT_FALSE(
+      build_context(no_entry.table(), "http://127.0.0.1:8787/api/v1", build_flavour::test).ok());
   const testing::fixture_assets assets({{"/index.html", "<p>"}});
-  EXPECT_FALSE(build_context(assets.table(), "not a url").ok());
+  EXPECT_FALSE(build_context(assets.table(), "not a url", build_flavour::test).ok());
+  // Tokens in the clear to another machine: a release build refuses, the others allow it.
+  EXPECT_FALSE(
+      build_context(assets.table(), "http://api.brindlecove.dev/api/v1", build_flavour::release)
+          .ok());
+  EXPECT_TRUE(
+      build_context(assets.table(), "http://api.brindlecove.dev/api/v1", build_flavour::test).ok());
 }
 
 TEST(ShellScope, AdmitsWebMailAndPhoneAddressesOnly) {

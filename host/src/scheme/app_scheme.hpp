@@ -21,7 +21,7 @@ struct app_scheme_config {
   const assets::asset_table* table;
   const csp_policy* policy;  // the configured policy, before per-document sources
   std::string allow_origin;
-  std::function<std::uint64_t()> random_u64;  // nonce source
+  std::function<result<std::uint64_t>()> random_u64;  // nonce source
 };
 
 struct log_record {

@@ -116,6 +116,43 @@ result<std::string> origin_of(std::string_view url) {
   return std::string(url.substr(0, separator + 3 + authority.size()));
 }
 
+bool has_loopback_host(std::string_view url) {
+  const auto origin = origin_of(url);
+  if (!origin) {
+    return false;
+  }
+  std::string_view host = std::string_view(*origin).substr(origin->find("://") + 3);
+  if (host.starts_with("[")) {
+    const auto close = host.find(']');
+    return host.substr(0, close + 1) == "[::1]" &&
+           (host.size() == close + 1 || host[close + 1] == ':');
+  }
+  host = host.substr(0, host.find(':'));
+  if (host == "localhost") {
+    return true;
+  }
+  // Four decimal parts, the first 127.
+  if (!host.starts_with("127.")) {
+    return false;
+  }
+  int parts = 0;
+  std::size_t digits = 0;
+  for (const char c : host) {
+    if (c == '.') {
+      if (digits == 0 || digits > 3) {
+        return false;
+      }
+      ++parts;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return parts == 3 && digits > 0 && digits <= 3;
+}
+
 result<std::string> realtime_origin_of(std::string_view api_base_url) {
   if (!api_base_url.starts_with("http")) {
     return fail(errc::invalid_argument,
@@ -124,7 +161,9 @@ result<std::string> realtime_origin_of(std::string_view api_base_url) {
   return origin_of("ws" + std::string(api_base_url.substr(4)));
 }
 
-result<csp_policy> configured_policy(std::string_view policy_text, std::string_view api_base_url) {
+result<csp_policy> configured_policy(std::string_view policy_text,
+                                     std::span<const std::string_view> local_origins,
+                                     std::string_view api_base_url) {
   auto policy = csp_policy::parse(policy_text);
   auto api = origin_of(api_base_url);
   auto realtime = realtime_origin_of(api_base_url);
@@ -137,6 +176,7 @@ result<csp_policy> configured_policy(std::string_view policy_text, std::string_v
   if (!realtime) {
     return realtime.failure();
   }
+  policy->append("connect-src", local_origins);
   const std::string origins[] = {*api, *realtime};
   policy->append("connect-src", std::span<const std::string>(origins));
   return policy;

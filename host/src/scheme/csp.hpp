@@ -34,11 +34,17 @@ class csp_policy {
 // The origin (scheme://host[:port]) of an absolute http(s) or ws(s) URL.
 result<std::string> origin_of(std::string_view url);
 
+// Whether an absolute URL names this machine: localhost, 127.0.0.0/8 or [::1].
+bool has_loopback_host(std::string_view url);
+
 // The realtime address's origin follows the API's: http becomes ws, https becomes wss.
 result<std::string> realtime_origin_of(std::string_view api_base_url);
 
-// The configured policy with the API and realtime origins appended to connect-src.
-result<csp_policy> configured_policy(std::string_view policy_text, std::string_view api_base_url);
+// The configured policy with `local_origins`, then the API and realtime origins, appended to
+// connect-src.
+result<csp_policy> configured_policy(std::string_view policy_text,
+                                     std::span<const std::string_view> local_origins,
+                                     std::string_view api_base_url);
 
 struct document_sources {
   std::span<const std::string_view> script_hashes;

@@ -82,11 +82,7 @@ platform::scheme_registration app_scheme_registration(const app_context& context
       .table = context.assets,
       .policy = &context.policy,
       .allow_origin = std::string(app_origin),
-      .random_u64 =
-          [] {
-            auto value = secure_random_u64();
-            return value ? *value : 0;
-          },
+      .random_u64 = &secure_random_u64,
   });
   return {std::string(app_scheme),
           [config, &workers](platform::scheme_request request,

@@ -42,7 +42,7 @@ result<int> run_application() {
 
   std::optional<result<app_context>> context;
   const auto thread = platform::run_on_thread_with_stack(context_stack_bytes, [&context] {
-    context = build_context(assets::embedded_assets(), api_base_url);
+    context = build_context(assets::embedded_assets(), api_base_url, flavour);
   });
   if (!thread) {
     panic("unable to create thread with 8MiB stack");
