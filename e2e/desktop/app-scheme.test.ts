@@ -64,6 +64,9 @@ describe('documents under the app scheme', () => {
     expect(scriptSrc.slice(2).every((s) => /^'sha256-[A-Za-z0-9+/]{43}='$/.test(s))).toBe(true);
     expect(directives.get('style-src')).toContain("'unsafe-inline'");
     expect(directives.get('connect-src')).toContain('ipc:');
+    for (const directive of ['base-uri', 'form-action', 'object-src']) {
+      expect(directives.get(directive)).toEqual(["'none'"]);
+    }
   });
 
   it('serves scripts as JavaScript without a policy', async () => {
