@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
 import { createRef } from 'react';
 import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { nextRowIndex, VirtualList, type VirtualListHandle } from './virtual-list';
@@ -123,14 +124,76 @@ describe('VirtualList', () => {
     expect(rows()[1]).toHaveFocus();
     expect(tabbable()).toEqual([rows()[1]]);
 
-    // Keys pressed on a control inside a row are the control's own.
+    // The row's arrows work from a control inside it too.
     fireEvent.keyDown(screen.getByRole('button', { name: 'Item 1' }), { key: 'ArrowDown' });
-    expect(tabbable()).toEqual([rows()[1]]);
+    expect(rows()[2]).toHaveFocus();
+    expect(tabbable()).toEqual([rows()[2]]);
 
     scrollTo.mockClear();
-    fireEvent.keyDown(rows()[1] as HTMLElement, { key: 'End' });
+    fireEvent.keyDown(rows()[2] as HTMLElement, { key: 'End' });
     // The last row ends at 20 000 px; the list scrolls it to the bottom of the view.
     expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 19800 }));
+  });
+
+  it('is a single Tab stop whose row controls the arrows reach and Enter follows', async () => {
+    const user = userEvent.setup();
+    const opened = vi.fn();
+    render(
+      <>
+        <button type="button">Before</button>
+        <VirtualList
+          items={items}
+          estimateSize={20}
+          label="Commits"
+          renderItem={(item) => (
+            <span>
+              <a
+                href={`#${item}`}
+                onClick={(event) => {
+                  event.preventDefault();
+                  opened(item);
+                }}
+              >
+                {item}
+              </a>
+              <button type="button">Revert {item}</button>
+              <input aria-label={`Note on ${item}`} />
+            </span>
+          )}
+        />
+        <button type="button">After</button>
+      </>,
+    );
+    const rows = () => screen.getAllByRole('listitem');
+    await user.click(screen.getByRole('button', { name: 'Before' }));
+    await user.tab();
+    expect(rows()[0]).toHaveFocus();
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'After' })).toHaveFocus();
+    await user.tab({ shift: true });
+    expect(rows()[0]).toHaveFocus();
+
+    // Right and Left walk the current row's controls; Tab from one of them leaves the list.
+    await user.keyboard('{ArrowRight}{ArrowRight}');
+    expect(screen.getByRole('button', { name: 'Revert Item 0' })).toHaveFocus();
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'After' })).toHaveFocus();
+    await user.tab({ shift: true });
+    await user.keyboard('{ArrowRight}{ArrowRight}{ArrowLeft}{ArrowLeft}');
+    expect(rows()[0]).toHaveFocus();
+
+    // A field keeps its own keys.
+    const note = screen.getByRole('textbox', { name: 'Note on Item 0' });
+    act(() => note.focus());
+    await user.keyboard('{ArrowDown}{Home}');
+    expect(note).toHaveFocus();
+
+    await user.tab({ shift: true });
+    expect(rows()[0]).toHaveFocus();
+    await user.keyboard('{PageDown}');
+    expect(rows()[10]).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(opened).toHaveBeenCalledWith('Item 10');
   });
 
   it.each([

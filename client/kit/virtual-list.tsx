@@ -3,6 +3,7 @@ import {
   useEffect,
   useEffectEvent,
   useImperativeHandle,
+  useLayoutEffect,
   useRef,
   useState,
   type AriaRole,
@@ -34,6 +35,33 @@ export function nextRowIndex(key: string, current: number, count: number, page: 
     default:
       return null;
   }
+}
+
+const CONTROLS = 'a[href], button, input, select, textarea, [contenteditable="true"], [tabindex]';
+
+/** The controls inside a row, in the order they appear. */
+function rowControls(row: HTMLElement) {
+  return [...row.querySelectorAll<HTMLElement>(CONTROLS)].filter(
+    (control) => !control.matches(':disabled') && !control.hidden,
+  );
+}
+
+function removeRowControlsFromTabOrder(list: HTMLElement) {
+  for (const row of list.querySelectorAll<HTMLElement>(':scope > div > [data-index]')) {
+    for (const control of row.querySelectorAll<HTMLElement>(CONTROLS)) {
+      // Only the attribute changes, which the observer does not watch, so this cannot loop.
+      if (control.tabIndex !== -1) control.tabIndex = -1;
+    }
+  }
+}
+
+function isEditable(element: HTMLElement) {
+  return (
+    element.isContentEditable ||
+    element.matches(
+      'select, textarea, input:not([type="checkbox"], [type="button"], [type="submit"], [type="reset"])',
+    )
+  );
 }
 
 /** What the owner of a virtual list may do with it. */
@@ -127,8 +155,10 @@ export function VirtualList<T>({
 
   const rowRole = role === 'list' ? 'listitem' : undefined;
 
-  // A list keeps one current row in the tab order, so that the keyboard reaches rows that are
-  // not rendered yet: arrows, Page keys, Home and End move it and bring it into view.
+  // A list is one stop in the tab order, its current row, so that Tab passes it in one press and
+  // the keyboard still reaches rows that are not rendered yet: arrows, Page keys, Home and End move
+  // the current row and bring it into view, Left and Right walk the controls inside it and Enter
+  // follows its primary control.
   const [currentRow, setCurrentRow] = useState(0);
   const current = Math.min(currentRow, items.length - 1);
   const focusPending = useRef(false);
@@ -140,14 +170,47 @@ export function VirtualList<T>({
       row.focus();
     }
   });
-  const moveCurrentRow = (event: KeyboardEvent<HTMLDivElement>) => {
-    // Keys typed inside a row's own controls stay with them.
-    if (event.target !== event.currentTarget) return;
+  // Rows are rendered by the owner, so their controls leave the tab order here, after every render
+  // of the list and whenever a row changes what it renders on its own.
+  const roving = rowRole !== undefined;
+  useLayoutEffect(() => {
+    if (roving && scrollElement.current) removeRowControlsFromTabOrder(scrollElement.current);
+  });
+  useEffect(() => {
+    const element = scrollElement.current;
+    if (!roving || !element) return;
+    const observer = new MutationObserver(() => removeRowControlsFromTabOrder(element));
+    observer.observe(element, { childList: true, subtree: true });
+    return () => observer.disconnect();
+  }, [roving]);
+
+  const onRowKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    const row = event.currentTarget;
+    const target = event.target as HTMLElement;
+    // Keys typed in a field, handled by a control, or coming from a pop-over a row opened stay there.
+    if (event.defaultPrevented || !row.contains(target) || isEditable(target)) return;
+    const controls = rowControls(row);
+    const at = controls.indexOf(target);
+    if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+      const next = event.key === 'ArrowRight' ? controls[at + 1] : at > 0 ? controls[at - 1] : row;
+      event.preventDefault();
+      next?.focus();
+      return;
+    }
+    if (event.key === 'Enter' && target === row) {
+      event.preventDefault();
+      (controls.find((control) => control.matches('a[href]')) ?? controls[0])?.click();
+      return;
+    }
     const rowHeight = typeof estimateSize === 'number' ? estimateSize : estimateSize(current);
     const page = Math.max(1, Math.floor((scrollElement.current?.clientHeight ?? 0) / rowHeight));
     const next = nextRowIndex(event.key, current, items.length, page);
     if (next === null) return;
     event.preventDefault();
+    if (next === current) {
+      row.focus();
+      return;
+    }
     focusPending.current = true;
     setCurrentRow(next);
     virtualizer.scrollToIndex(next, { align: 'auto' });
@@ -156,9 +219,9 @@ export function VirtualList<T>({
     tabIndex: index === current ? 0 : -1,
     'aria-posinset': index + 1,
     'aria-setsize': items.length,
-    onKeyDown: moveCurrentRow,
+    onKeyDown: onRowKeyDown,
     onFocus: (event: FocusEvent<HTMLDivElement>) => {
-      if (event.target === event.currentTarget) setCurrentRow(index);
+      if (event.currentTarget.contains(event.target)) setCurrentRow(index);
     },
   });
 

@@ -74,11 +74,20 @@ test('opens a pull request from the list and approves it with the keyboard alone
   await signInByKeyboard(page);
   const title = 'Fix legacy v1 charge endpoint';
   await page.goto(`/pull-requests?status=all&q=${encodeURIComponent(title)}`);
-  const row = page
-    .getByRole('region', { name: 'Pull requests' })
-    .getByRole('link', { name: title, exact: true })
-    .first();
-  await tabTo(page, row);
+  // The list is one Tab stop; the arrows walk its rows and Enter follows a row's link.
+  const list = page.getByRole('list', { name: 'Pull request rows' });
+  await tabTo(page, list.locator('[role="listitem"][tabindex="0"]'));
+  const link = list.getByRole('link', { name: title, exact: true }).first();
+  const focusedRow = list.locator('[role="listitem"]:focus');
+  for (
+    let press = 0;
+    press < 8 && (await focusedRow.filter({ has: link }).count()) === 0;
+    press += 1
+  ) {
+    await page.keyboard.press('ArrowDown');
+  }
+  await expect(focusedRow.filter({ has: link })).toHaveCount(1);
+  await expect.poll(() => focusIndicator(page)).toBe('visible');
   await page.keyboard.press('Enter');
   await expect(page.getByRole('heading', { level: 1 })).toContainText(title);
 
@@ -175,5 +184,14 @@ test('walks a virtual list past the rows it has rendered', async ({ page }) => {
   await page.keyboard.press('End');
   await expect(row(count ?? '')).toBeFocused();
   await page.keyboard.press('Home');
+  await expect(row(1)).toBeFocused();
+
+  // The controls inside the rows are reached by the arrows, not by Tab: one press leaves the list.
+  await page.keyboard.press('Tab');
+  await expect
+    .poll(() => list.evaluate((node) => node.contains(document.activeElement)))
+    .toBe(false);
+  await expect.poll(() => focusIndicator(page)).toBe('visible');
+  await page.keyboard.press('Shift+Tab');
   await expect(row(1)).toBeFocused();
 });
