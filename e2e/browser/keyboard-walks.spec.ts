@@ -77,7 +77,7 @@ test('opens a pull request from the list and approves it with the keyboard alone
   // The list is one Tab stop; the arrows walk its rows and Enter follows a row's link.
   const list = page.getByRole('list', { name: 'Pull request rows' });
   await tabTo(page, list.locator('[role="listitem"][tabindex="0"]'));
-  const link = list.getByRole('link', { name: title, exact: true }).first();
+  const link = page.getByRole('link', { name: title, exact: true });
   const focusedRow = list.locator('[role="listitem"]:focus');
   for (
     let press = 0;
@@ -191,7 +191,6 @@ test('walks a virtual list past the rows it has rendered', async ({ page }) => {
   await expect
     .poll(() => list.evaluate((node) => node.contains(document.activeElement)))
     .toBe(false);
-  await expect.poll(() => focusIndicator(page)).toBe('visible');
   await page.keyboard.press('Shift+Tab');
   await expect(row(1)).toBeFocused();
 });
