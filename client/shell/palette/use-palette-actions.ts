@@ -9,7 +9,7 @@ import { repositoryBranchRoute, routes } from '../../core/routes';
 import { authStore } from '../../core/session';
 import { cycleThemePreference, uiStore } from '../../core/stores';
 import { useToast } from '../../core/toast';
-import { workspaceStore } from '../../core/workspace';
+import { visitRepository, workspaceStore } from '../../core/workspace';
 import type { PalettePrompt } from './palette-item';
 import {
   committedTitle,
@@ -125,12 +125,7 @@ export function usePaletteActions({
   };
 
   const openRepository = (chosen: Repository) => {
-    workspaceStore.getState().visitRepository({
-      id: chosen.id,
-      name: chosen.name,
-      fullName: chosen.full_name,
-      projectId: chosen.project_id,
-    });
+    visitRepository(chosen);
     go(routes.repository(chosen.id));
   };
 

@@ -3,7 +3,7 @@ import { useNavigate } from 'react-router';
 import { useCopyToClipboard } from '../../core/hooks';
 import type { Repository } from '../../core/records';
 import { routes } from '../../core/routes';
-import { workspaceStore } from '../../core/workspace';
+import { visitRepository } from '../../core/workspace';
 import {
   cx,
   DropdownContent,
@@ -12,16 +12,6 @@ import {
   DropdownTrigger,
   focusRing,
 } from '../../kit';
-
-/** Records the visit that opening a repository from the sidebar counts as. */
-export function visitRepository(repository: Repository): void {
-  workspaceStore.getState().visitRepository({
-    id: repository.id,
-    name: repository.name,
-    fullName: repository.full_name,
-    projectId: repository.project_id,
-  });
-}
 
 function CopyItem({ label, value }: { label: string; value: string }) {
   const { copied, failed, copy } = useCopyToClipboard();

@@ -4,7 +4,7 @@ import { useNavigate } from 'react-router';
 import { useBranches } from '../../core/query';
 import type { Repository } from '../../core/records';
 import { repositoryBranchRoute } from '../../core/routes';
-import { useWorkspaceStore, workspaceStore } from '../../core/workspace';
+import { useWorkspaceStore, visitRepository, workspaceStore } from '../../core/workspace';
 import {
   Button,
   Collapsible,
@@ -15,7 +15,7 @@ import {
 } from '../../kit';
 import { FOLDED_BRANCH_COUNT, foldBranches, orderBranches } from './branch-list';
 import { BranchRow } from './branch-row';
-import { RepositoryActions, visitRepository } from './repository-actions';
+import { RepositoryActions } from './repository-actions';
 
 function Branches({ repository }: { repository: Repository }) {
   const navigate = useNavigate();

@@ -1,5 +1,5 @@
 import { FolderX } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
 import { ApiError } from '../../../core/api';
 import { isDesktop } from '../../../core/bridge';
@@ -10,7 +10,7 @@ import { useBranches } from '../../../core/query';
 import type { Repository } from '../../../core/records';
 import { routes } from '../../../core/routes';
 import { useLocalRepositoryPath } from '../../../core/stores';
-import { useWorkspaceStore } from '../../../core/workspace';
+import { useVisitRepository, useWorkspaceStore } from '../../../core/workspace';
 import {
   Button,
   cx,
@@ -198,13 +198,4 @@ function RepositoryDetail({ repository }: { repository: Repository }) {
       />
     </div>
   );
-}
-
-/** Opening a repository records it as visited in the workspace. */
-function useVisitRepository(repository: Repository) {
-  const visitRepository = useWorkspaceStore((state) => state.visitRepository);
-  const { id, name, full_name: fullName, project_id: projectId } = repository;
-  useEffect(() => {
-    if (id && projectId) visitRepository({ id, name, fullName, projectId });
-  }, [id, name, fullName, projectId, visitRepository]);
 }

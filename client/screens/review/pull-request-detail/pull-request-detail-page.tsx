@@ -1,16 +1,16 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { PanelRightOpen } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { useParams } from 'react-router';
 import { DetailsPanel } from '../../../core/details-panel';
 import { formatCount } from '../../../core/format';
 import { useAddressTab, useMediaQuery } from '../../../core/hooks';
 import { useProject } from '../../../core/projects';
 import { useShortcut } from '../../../core/shortcuts';
-import type { PullRequest, Repository } from '../../../core/records';
+import type { PullRequest } from '../../../core/records';
 import { uiStore, useUiStore } from '../../../core/stores';
 import type { MergeMethod } from '../../../core/vocabulary';
-import { useWorkspaceStore } from '../../../core/workspace';
+import { useVisitRepository } from '../../../core/workspace';
 import {
   ErrorState,
   IconButton,
@@ -205,15 +205,4 @@ export function PullRequestDetailPage() {
       />
     </div>
   );
-}
-
-/** Opening a pull request counts as a visit to its repository. */
-function useVisitRepository(repository: Repository | undefined) {
-  const visitRepository = useWorkspaceStore((state) => state.visitRepository);
-  const { id, name, full_name: fullName, project_id: projectId } = repository ?? {};
-  useEffect(() => {
-    if (id && name !== undefined && fullName !== undefined && projectId) {
-      visitRepository({ id, name, fullName, projectId });
-    }
-  }, [id, name, fullName, projectId, visitRepository]);
 }

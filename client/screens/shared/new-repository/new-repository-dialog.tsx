@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { routes } from '../../../core/routes';
 import { useToast } from '../../../core/toast';
-import { useWorkspaceStore } from '../../../core/workspace';
+import { useWorkspaceStore, visitRepository } from '../../../core/workspace';
 import {
   Button,
   Dialog,
@@ -36,7 +36,6 @@ export function NewRepositoryDialog({ open, onOpenChange }: NewRepositoryDialogP
 
 function NewRepositoryForm({ onClose }: { onClose: () => void }) {
   const projectId = useWorkspaceStore((state) => state.projectId);
-  const visitRepository = useWorkspaceStore((state) => state.visitRepository);
   const navigate = useNavigate();
   const { toast } = useToast();
   const register = useRegisterRepository();
@@ -54,12 +53,7 @@ function NewRepositoryForm({ onClose }: { onClose: () => void }) {
       { project_id: projectId, name: name.trim(), clone_url: url.trim(), private: isPrivate },
       {
         onSuccess: (repository) => {
-          visitRepository({
-            id: repository.id,
-            name: repository.name,
-            fullName: repository.full_name,
-            projectId: repository.project_id,
-          });
+          visitRepository(repository);
           onClose();
           toast({ title: 'Repository added', description: repository.full_name, tone: 'success' });
           void navigate(routes.repository(repository.id));
