@@ -4,6 +4,7 @@ import { stubApi } from '../../test/api-stub';
 import { createQueryClient } from './query-client';
 import {
   activityListQuery,
+  checksQuery,
   deploymentListQuery,
   environmentListQuery,
   issueListQuery,
@@ -14,6 +15,7 @@ import {
   repositoryCommitsQuery,
   repositoryListQuery,
   repositoryPullRequestsQuery,
+  repositoryQuery,
 } from './resource-queries';
 
 const page = { items: [{ id: 'x' }], total: 1, page: 1, has_more: false };
@@ -94,23 +96,62 @@ describe('list definitions', () => {
   });
 });
 
-describe('project detail', () => {
+describe('records and sub-resources', () => {
   afterEach(() => vi.unstubAllGlobals());
 
+  const gone = { status: 404, body: { error: { code: 'NOT_FOUND', message: 'gone' } } };
+
+  // Every screen reading one of these keys gets one shape, whatever the server answered.
   it.each([
     [
       'a project',
-      { status: 200, body: { id: 'p', name: 'Orbisco' } },
-      { id: 'p', name: 'Orbisco' },
+      projectQuery('p'),
+      'GET /projects/p',
+      { status: 200, body: { id: 'p' } },
+      { id: 'p' },
+    ],
+    ['a project the server no longer has', projectQuery('p'), 'GET /projects/p', gone, null],
+    [
+      'a repository',
+      repositoryQuery('r'),
+      'GET /repositories/r',
+      { status: 200, body: { id: 'r' } },
+      { id: 'r' },
     ],
     [
-      'a project the server no longer has',
-      { status: 404, body: { error: { code: 'NOT_FOUND', message: 'gone' } } },
+      'a repository the server no longer has',
+      repositoryQuery('r'),
+      'GET /repositories/r',
+      gone,
       null,
     ],
-  ])('holds %s in one shape', async (_name, answer, expected) => {
-    stubApi({ 'GET /projects/p': () => answer });
+    [
+      'the checks',
+      checksQuery('q'),
+      'GET /pull-requests/q/checks',
+      { status: 200, body: [{ id: 'c' }] },
+      [{ id: 'c' }],
+    ],
+    [
+      'the checks of a pull request the server no longer has',
+      checksQuery('q'),
+      'GET /pull-requests/q/checks',
+      gone,
+      [],
+    ],
+  ])('holds %s in one shape', async (_name, options, route, answer, expected) => {
+    stubApi({ [route]: () => answer });
     const client = createQueryClient();
-    expect(await client.fetchQuery(projectQuery('p'))).toEqual(expected);
+    expect(await client.fetchQuery(options as FetchQueryOptions)).toEqual(expected);
+  });
+
+  it('fails a check answer without a list rather than caching it', async () => {
+    stubApi({ 'GET /pull-requests/q/checks': () => ({ status: 200, body: { checks: [] } }) });
+    const client = createQueryClient();
+    const options = checksQuery('q');
+    await expect(client.fetchQuery({ ...options, retry: false })).rejects.toThrow(
+      'The API answered a check request without a list.',
+    );
+    expect(client.getQueryData(options.queryKey)).toBeUndefined();
   });
 });

@@ -1,6 +1,9 @@
 import { queryOptions } from '@tanstack/react-query';
 import {
+  ApiError,
+  findChecks,
   findProject,
+  findRepository,
   listActivities,
   listCommits,
   listDeployments,
@@ -22,7 +25,7 @@ import {
   type PullRequestParams,
   type RepositoryParams,
 } from '../api';
-import type { Uuid } from '../records';
+import type { CheckRun, Uuid } from '../records';
 import { pageWithItems } from './page-with-items';
 import { queryKeys } from './query-keys';
 
@@ -38,6 +41,26 @@ export const projectQuery = (id: Uuid) =>
   queryOptions({
     queryKey: queryKeys.projects.detail(id),
     queryFn: ({ signal }) => findProject(id, { signal }),
+  });
+
+/** One repository as the server has it; null once the server no longer has it. */
+export const repositoryQuery = (id: Uuid) =>
+  queryOptions({
+    queryKey: queryKeys.repositories.detail(id),
+    queryFn: ({ signal }) => findRepository(id, { signal }),
+  });
+
+/** A pull request's checks; none once the server no longer has the pull request. */
+export const checksQuery = (pullRequestId: Uuid) =>
+  queryOptions({
+    queryKey: queryKeys.pullRequests.checks(pullRequestId),
+    queryFn: async ({ signal }): Promise<readonly CheckRun[]> => {
+      const checks: unknown = (await findChecks(pullRequestId, { signal })) ?? [];
+      if (!Array.isArray(checks)) {
+        throw new ApiError('INTERNAL_ERROR', 'The API answered a check request without a list.');
+      }
+      return checks as readonly CheckRun[];
+    },
   });
 
 export const projectListQuery = (params: ProjectParams) =>

@@ -66,9 +66,6 @@ export const getFileDiff = (id: Uuid, fileId: Uuid, options?: RequestOptions) =>
 export const listPullRequestCommits = (id: Uuid, options?: RequestOptions) =>
   apiClient.get<Commit[]>(apiPath`/pull-requests/${id}/commits`, undefined, options);
 
-export const listChecks = (id: Uuid, options?: RequestOptions) =>
-  apiClient.get<CheckRun[]>(apiPath`/pull-requests/${id}/checks`, undefined, options);
-
 /** The checks, or null when the server does not know the pull request. */
 export const findChecks = (id: Uuid, options?: RequestOptions) =>
   apiClient.getOptional<CheckRun[]>(apiPath`/pull-requests/${id}/checks`, undefined, options);

@@ -16,9 +16,6 @@ export type NewRepository = Pick<Repository, 'project_id' | 'name' | 'clone_url'
 export const createRepository = (body: NewRepository, options?: RequestOptions) =>
   apiClient.post<Repository>('/repositories', body, options);
 
-export const getRepository = (id: Uuid, options?: RequestOptions) =>
-  apiClient.get<Repository>(apiPath`/repositories/${id}`, undefined, options);
-
 /** The repository, or null when the server no longer has it. */
 export const findRepository = (id: Uuid, options?: RequestOptions) =>
   apiClient.getOptional<Repository>(apiPath`/repositories/${id}`, undefined, options);

@@ -1,7 +1,6 @@
 import { FolderX } from 'lucide-react';
 import { useState } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
-import { ApiError } from '../../../core/api';
 import { isDesktop } from '../../../core/bridge';
 import { useProject } from '../../../core/projects';
 import { formatCount } from '../../../core/format';
@@ -47,8 +46,6 @@ import {
 import { SettingsTab } from './settings/settings-tab';
 import { WorkingCopyTab } from './working-copy/working-copy-tab';
 
-const isNotFound = (error: unknown) => error instanceof ApiError && error.status === 404;
-
 /** One repository: what the platform knows of it and, in the desktop app, its working copy. */
 export function RepositoryPage() {
   const { repoId = '' } = useParams();
@@ -60,7 +57,7 @@ export function RepositoryPage() {
     return <RepositoryDetail key={repository.id} repository={repository} />;
   }
   if (query.isPending) return <RepositorySkeleton />;
-  if (query.isError && !isNotFound(query.error)) {
+  if (query.isError) {
     return (
       <div className="flex flex-col items-center gap-2 px-2 pt-1">
         <SectionError

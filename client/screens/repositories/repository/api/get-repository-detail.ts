@@ -1,10 +1,9 @@
 import { useQuery } from '@tanstack/react-query';
-import { getRepository } from '../../../../core/api';
 import {
   environmentListQuery,
-  queryKeys,
   repositoryCommitsQuery,
   repositoryPullRequestsQuery,
+  repositoryQuery,
 } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
 
@@ -13,8 +12,7 @@ const FRESH_MS = 30_000;
 
 export function useRepositoryRecord(id: Uuid) {
   return useQuery({
-    queryKey: queryKeys.repositories.detail(id),
-    queryFn: ({ signal }) => getRepository(id, { signal }),
+    ...repositoryQuery(id),
     staleTime: FRESH_MS,
     enabled: id !== '',
   });

@@ -1,15 +1,15 @@
 import { useQuery } from '@tanstack/react-query';
-import { findChecks, findRepository } from '../../../../core/api';
 import { notificationsQuery } from '../../../../core/notifications';
 import { useProject } from '../../../../core/projects';
 import {
   activityListQuery,
+  checksQuery,
   deploymentListQuery,
   environmentListQuery,
   itemsOf,
   openPullRequestsQuery,
   pullRequestListQuery,
-  queryKeys,
+  repositoryQuery,
   useBranches,
   useSessionReady,
 } from '../../../../core/query';
@@ -34,8 +34,7 @@ export function useDashboardQueries() {
 
   const project = useProject(projectId, { enabled: inProject });
   const repository = useQuery({
-    queryKey: queryKeys.repositories.detail(repositoryId ?? 'none'),
-    queryFn: ({ signal }) => findRepository(repositoryId ?? 'none', { signal }),
+    ...repositoryQuery(repositoryId ?? 'none'),
     enabled: ready && repositoryId !== null,
   });
   const openPullRequests = useQuery({ ...openPullRequestsQuery(projectId), enabled: ready });
@@ -84,8 +83,7 @@ export type DashboardQueries = ReturnType<typeof useDashboardQueries>;
 export function useFocusChecks(pullRequestId: Uuid | null) {
   const ready = useSessionReady();
   return useQuery({
-    queryKey: queryKeys.pullRequests.checks(pullRequestId ?? 'none'),
-    queryFn: async ({ signal }) => (await findChecks(pullRequestId ?? 'none', { signal })) ?? [],
+    ...checksQuery(pullRequestId ?? 'none'),
     enabled: ready && pullRequestId !== null,
   });
 }

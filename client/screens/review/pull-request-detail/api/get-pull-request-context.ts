@@ -1,13 +1,17 @@
 import { useQuery } from '@tanstack/react-query';
-import { getRepository } from '../../../../core/api';
-import { branchesQuery, queryKeys, repositoryPullRequestsQuery } from '../../../../core/query';
+import {
+  branchesQuery,
+  repositoryPullRequestsQuery,
+  repositoryQuery,
+} from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
 import { CONTEXT_FRESH_MS } from './get-pull-request';
 
 export function useRepository(id: Uuid | undefined) {
   return useQuery({
-    queryKey: queryKeys.repositories.detail(id ?? 'none'),
-    queryFn: ({ signal }) => getRepository(id ?? '', { signal }),
+    ...repositoryQuery(id ?? 'none'),
+    // A repository the server no longer has shows as one not known yet.
+    select: (repository) => repository ?? undefined,
     staleTime: CONTEXT_FRESH_MS,
     enabled: Boolean(id),
   });

@@ -2,13 +2,12 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import {
   ApiError,
   getTimeline,
-  listChecks,
   listPullRequestCommits,
   listPullRequestDeployments,
   listReviews,
   listThreads,
 } from '../../../../core/api';
-import { queryKeys } from '../../../../core/query';
+import { checksQuery, queryKeys } from '../../../../core/query';
 import type { Uuid } from '../../../../core/records';
 import { PULL_REQUEST_FRESH_MS } from './get-pull-request';
 
@@ -62,12 +61,7 @@ export const commitsQueryOptions = (id: Uuid) =>
   });
 
 export const checksQueryOptions = (id: Uuid) =>
-  queryOptions({
-    queryKey: queryKeys.pullRequests.checks(id),
-    queryFn: ({ signal }) => listOf(listChecks(id, { signal })),
-    staleTime: PULL_REQUEST_FRESH_MS,
-    enabled: id !== '',
-  });
+  queryOptions({ ...checksQuery(id), staleTime: PULL_REQUEST_FRESH_MS, enabled: id !== '' });
 
 export const useReviews = (id: Uuid) => useQuery(reviewsQueryOptions(id));
 export const useCommits = (id: Uuid) => useQuery(commitsQueryOptions(id));

@@ -1,19 +1,6 @@
-import { queryOptions, useQuery } from '@tanstack/react-query';
-import { ApiError, listChecks } from '../../../../core/api';
-import { pullRequestListQuery, queryKeys } from '../../../../core/query';
-import type { CheckRun, Deployment, PullRequest, Uuid } from '../../../../core/records';
-
-const checksQueryOptions = (pullRequestId: Uuid) =>
-  queryOptions({
-    queryKey: queryKeys.pullRequests.checks(pullRequestId),
-    queryFn: async ({ signal }) => {
-      const checks: unknown = await listChecks(pullRequestId, { signal });
-      if (!Array.isArray(checks)) {
-        throw new ApiError('INTERNAL_ERROR', 'The API answered a check request without a list.');
-      }
-      return checks as readonly CheckRun[];
-    },
-  });
+import { useQuery } from '@tanstack/react-query';
+import { checksQuery, pullRequestListQuery } from '../../../../core/query';
+import type { CheckRun, Deployment, PullRequest } from '../../../../core/records';
 
 /** The pull request a run came from: same number, same repository. */
 export function pullRequestOfRun(
@@ -52,7 +39,7 @@ export function useDeploymentChecks(deployment: Deployment, shown: boolean): Dep
   });
   const pullRequest = lookup.data ? pullRequestOfRun(lookup.data.items, deployment) : null;
   const checks = useQuery({
-    ...checksQueryOptions(pullRequest?.id ?? ''),
+    ...checksQuery(pullRequest?.id ?? ''),
     enabled: shown && pullRequest !== null,
   });
   return {
