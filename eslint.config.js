@@ -64,6 +64,25 @@ export default tseslint.config(
     },
   },
   {
+    files: ['contract/**/*.ts', 'sandbox/src/**/*.ts'],
+    rules: {
+      // The contract is the bottom layer that client and sandbox share; the sandbox's server
+      // code reaches the client only through it.
+      'import-x/no-restricted-paths': [
+        'error',
+        {
+          zones: [
+            {
+              target: './contract',
+              from: ['./client', './sandbox', './e2e', './scripts', './bench'],
+            },
+            { target: './sandbox/src', from: './client' },
+          ],
+        },
+      ],
+    },
+  },
+  {
     files: ['**/*.js', '**/*.mjs'],
     ...tseslint.configs.disableTypeChecked,
   },

@@ -6,6 +6,7 @@ import { defineConfig } from 'vitest/config';
 import { readBuildSettings } from './build-settings';
 
 const clientDir = fileURLToPath(new URL('.', import.meta.url));
+const contractDir = fileURLToPath(new URL('../contract', import.meta.url));
 
 // The diff colouring loads the code-editor library's language definitions; their one import of
 // the library's editor goes to a small stand-in, so that the editor is never bundled.
@@ -27,7 +28,7 @@ export default defineConfig({
   define: {
     __BUILD_SETTINGS__: JSON.stringify(readBuildSettings()),
   },
-  server: { port: 1420, strictPort: true, fs: { allow: [clientDir] } },
+  server: { port: 1420, strictPort: true, fs: { allow: [clientDir, contractDir] } },
   build: {
     outDir: `${clientDir}dist`,
     emptyOutDir: true,

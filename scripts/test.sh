@@ -63,7 +63,7 @@ export E2E_SANDBOX_PORT DESKTOP_API_PORT
 # Static checks first: they are quick and say the most about a broken tree.
 check "eslint" npx eslint . --max-warnings 0
 check "prettier" npx prettier --check . --log-level warn
-check "typescript" npx tsc -b client sandbox e2e scripts bench
+check "typescript" npx tsc -b contract client sandbox e2e scripts bench
 check "clang-format" bash -c 'git ls-files -z "host/*.cpp" "host/*.hpp" | xargs -0 -r clang-format --dry-run -Werror'
 
 # The desktop tests' host and its embedded client talk to the sandbox on the desktop port.

@@ -1,4 +1,4 @@
-import type { ActivityEvent } from './records';
+import type { ActivityEvent } from '@vantor/contract';
 import { routes } from './routes';
 
 /** Where an activity leads, or null for a target this client has no screen for. */

@@ -1,4 +1,4 @@
-import type { Uuid } from './records';
+import type { Uuid } from '@vantor/contract';
 
 /** The settings sections that menus and the palette offer, in their order. */
 export const settingsSections = [

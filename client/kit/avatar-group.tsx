@@ -1,5 +1,5 @@
 import type { ComponentProps } from 'react';
-import { displayName, type User } from '../core/records';
+import { displayName, type User } from '@vantor/contract';
 import { Avatar, avatarSizes, type AvatarSize } from './avatar';
 import { cx } from './class-names';
 

@@ -4,7 +4,7 @@ import type {
   DeploymentLogLine,
   DeploymentStep,
   User,
-} from '../core/records';
+} from '@vantor/contract';
 
 let serial = 0;
 /** A fresh id in the form realtime records require. */

@@ -1,4 +1,4 @@
-import type { DiffHunk, DiffLine, FileDiff, PullRequestFile, ReviewThread } from '../core/records';
+import type { DiffHunk, DiffLine, FileDiff, PullRequestFile, ReviewThread } from '@vantor/contract';
 import type { DiffSide } from '../core/vocabulary';
 import { user } from './pull-request-fixtures';
 

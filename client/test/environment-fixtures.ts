@@ -1,4 +1,4 @@
-import type { DeploymentTarget, Environment } from '../core/records';
+import type { DeploymentTarget, Environment } from '@vantor/contract';
 import { fixedIds, nextId } from './deployment-fixtures';
 
 /** An active development environment of the fixed project; every field can be replaced. */

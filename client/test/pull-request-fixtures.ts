@@ -1,4 +1,4 @@
-import type { PullRequest, ReviewRequest, User } from '../core/records';
+import type { PullRequest, ReviewRequest, User } from '@vantor/contract';
 
 const TIME = '2025-03-01T10:00:00Z';
 

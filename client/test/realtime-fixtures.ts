@@ -7,7 +7,7 @@ import type {
   PullRequest,
   Review,
   User,
-} from '../core/records';
+} from '@vantor/contract';
 import type { RealtimeEvent } from '../core/realtime';
 
 // Valid records for realtime events, with fixed ids that tests can look for.

@@ -1,4 +1,4 @@
-import type { Branch, Commit, Page, Repository } from '../core/records';
+import type { Branch, Commit, Page, Repository } from '@vantor/contract';
 
 export const REPOSITORY_ID = '7a1d2c1e-0000-4000-8000-000000000001';
 export const PROJECT_ID = '7a1d2c1e-0000-4000-8000-000000000002';

@@ -30,7 +30,7 @@ import {
   searchResultSchema,
   signInResultSchema,
   userSchema,
-} from '../../client/core/records';
+} from '@vantor/contract';
 import type { ApiClient } from './sandbox-harness';
 import { Harness } from './sandbox-harness';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FileChangeStatus } from '../src/data/records';
+import type { FileChangeStatus } from '@vantor/contract';
 import type { FileRow } from '../src/data/rows';
 import { CODE_SAMPLES, type SampleName } from '../src/diff/code-samples';
 import type { DiffRecipe } from '../src/diff/diff-recipe';

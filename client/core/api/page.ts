@@ -1,4 +1,4 @@
-import type { Page } from '../records';
+import type { Page } from '@vantor/contract';
 
 /** The page sizes the client asks for; the server never gives more than 100. */
 export type PerPage = 1 | 20 | 25 | 30 | 50 | 100;

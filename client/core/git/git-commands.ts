@@ -1,4 +1,4 @@
-import { fileDiffSchema, type FileDiff } from '../records';
+import { fileDiffSchema, type FileDiff } from '@vantor/contract';
 import { callGit } from './call-git';
 import {
   gitCloneResultSchema,

@@ -1,5 +1,5 @@
 import { z } from 'zod';
-import { booleanSchema, list, oneOf, record, textSchema } from '../records';
+import { booleanSchema, list, oneOf, record, textSchema } from '@vantor/contract';
 import { ConflictKind, GitChangeStatus, GitOperation } from './git-vocabulary';
 
 // Results of the host's git commands. Unlike REST answers they are validated: a member the
@@ -13,7 +13,7 @@ export const gitFileChangeSchema = record({
   path: textSchema,
   /** The old path of a rename or copy. */
   previous_path: optionalText(),
-  status: oneOf(GitChangeStatus),
+  status: oneOf(GitChangeStatus.values),
   additions: count(),
   deletions: count(),
   binary: booleanSchema.default(false),
@@ -22,7 +22,7 @@ export type GitFileChange = z.output<typeof gitFileChangeSchema>;
 
 export const gitConflictSchema = record({
   path: textSchema,
-  kind: oneOf(ConflictKind),
+  kind: oneOf(ConflictKind.values),
   /** Conflict regions still in the file. */
   markers: count(),
   resolved: booleanSchema.default(false),
@@ -44,7 +44,7 @@ export const gitStatusSchema = record({
   unstaged: list(gitFileChangeSchema).default([]),
   untracked: list(gitFileChangeSchema).default([]),
   conflicted: list(gitConflictSchema).default([]),
-  operation: oneOf(GitOperation).default('none'),
+  operation: oneOf(GitOperation.values).default('none'),
   stash_count: count(),
   detached: booleanSchema.default(false),
 });

@@ -1,6 +1,27 @@
 import { defineLabels, defineLookup, type ValueOf } from '../vocabulary';
 
-const changeLabels = defineLabels({
+// Words of the host's git commands, listed once; the tables below must cover exactly these.
+const CHANGE_STATUSES = [
+  'added',
+  'modified',
+  'deleted',
+  'renamed',
+  'copied',
+  'typechange',
+  'untracked',
+  'conflicted',
+] as const;
+const CONFLICT_KINDS = [
+  'both_modified',
+  'both_added',
+  'added_by_us',
+  'added_by_them',
+  'deleted_by_us',
+  'deleted_by_them',
+] as const;
+const OPERATIONS = ['merge', 'rebase', 'cherry_pick', 'revert', 'none'] as const;
+
+const changeLabels = defineLabels(CHANGE_STATUSES, {
   added: 'Added',
   modified: 'Modified',
   deleted: 'Deleted',
@@ -27,7 +48,7 @@ export const GitChangeStatus = {
 };
 export type GitChangeStatus = ValueOf<typeof GitChangeStatus>;
 
-export const ConflictKind = defineLabels({
+export const ConflictKind = defineLabels(CONFLICT_KINDS, {
   both_modified: 'Both modified',
   both_added: 'Both added',
   added_by_us: 'Added by us',
@@ -38,7 +59,7 @@ export const ConflictKind = defineLabels({
 export type ConflictKind = ValueOf<typeof ConflictKind>;
 
 /** An operation the working copy is in the middle of. */
-export const GitOperation = defineLabels({
+export const GitOperation = defineLabels(OPERATIONS, {
   merge: 'Merge in progress',
   rebase: 'Rebase in progress',
   cherry_pick: 'Cherry-pick in progress',

@@ -2,7 +2,7 @@ import { queryOptions, useMutation, useQueryClient } from '@tanstack/react-query
 import { listNotifications, markAllNotificationsRead, markNotificationRead } from '../api';
 import { errorMessage } from '../hooks/error-message';
 import { queryKeys } from '../query/query-keys';
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 import { useToast } from '../toast';
 import { notificationStore } from './notification-store';
 

@@ -1,4 +1,4 @@
-import type { Notification } from '../records';
+import type { Notification } from '@vantor/contract';
 
 /**
  * The in-app route a notification opens, or null when it has none. Only a path of this app is

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { notification } from '../../test/realtime-fixtures';
-import type { Notification } from '../records';
+import type { Notification } from '@vantor/contract';
 import { notificationRoute } from './notification-route';
 import { notificationStore } from './notification-store';
 

@@ -1,6 +1,6 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
-import type { Notification, Uuid } from '../records';
+import type { Notification, Uuid } from '@vantor/contract';
 
 export interface NotificationState {
   /** Newest first. */

@@ -1,6 +1,6 @@
 import { z } from 'zod';
 import { useStore } from 'zustand';
-import type { Project, Uuid } from '../records';
+import type { Project, Uuid } from '@vantor/contract';
 import { createPersistedStore } from '../stores/persisted-store';
 import { STORAGE_KEYS } from '../stores/storage-keys';
 

@@ -7,7 +7,7 @@ import {
   type NewProject,
 } from '../api';
 import { queryKeys } from '../query';
-import type { Project, Uuid } from '../records';
+import type { Project, Uuid } from '@vantor/contract';
 import { applyProjectPatch, projectEditStore, type ProjectEdit } from './project-edit-store';
 
 export interface ProjectChangeResult {

@@ -10,7 +10,7 @@ import {
   repositoryListQuery,
   useSessionReady,
 } from '../query';
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 import { useWorkspaceStore } from '../workspace';
 import { applyProjectPatch, locallyEditedProjects, useProjectEdits } from './project-edit-store';
 

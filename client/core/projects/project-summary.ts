@@ -5,7 +5,7 @@ import type {
   PullRequest,
   Repository,
   Timestamp,
-} from '../records';
+} from '@vantor/contract';
 import { OPEN_PULL_REQUEST_STATUSES } from '../vocabulary';
 
 export interface ProjectSummary {

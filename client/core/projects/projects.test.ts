@@ -1,7 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiFailure, stubApi } from '../../test/api-stub';
 import { ApiError } from '../api';
-import type { ActivityEvent, Environment, Project, PullRequest, Repository } from '../records';
+import type {
+  ActivityEvent,
+  Environment,
+  Project,
+  PullRequest,
+  Repository,
+} from '@vantor/contract';
 import { STORAGE_KEYS } from '../stores';
 import {
   applyProjectPatch,

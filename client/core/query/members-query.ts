@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 import { memberListQuery } from './resource-queries';
 
 /**

@@ -1,4 +1,4 @@
-import type { Page } from '../records';
+import type { Page } from '@vantor/contract';
 import { itemsOf } from './shared-queries';
 
 /** The page as received once it is known to hold a list, so that views can map over it. */

@@ -1,5 +1,5 @@
 import type { QueryParams } from '../api/query-string';
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 import type { SearchKind } from '../vocabulary';
 
 /** The flat query-parameter map of a request; absent members drop out when keys are compared. */

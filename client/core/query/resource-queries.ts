@@ -25,7 +25,7 @@ import {
   type PullRequestParams,
   type RepositoryParams,
 } from '../api';
-import type { CheckRun, Uuid } from '../records';
+import type { CheckRun, Uuid } from '@vantor/contract';
 import { pageWithItems } from './page-with-items';
 import { queryKeys } from './query-keys';
 

@@ -1,7 +1,7 @@
 import { mutationOptions, type QueryClient } from '@tanstack/react-query';
 import { ApiError, deployEnvironment, rollbackDeployment } from '../api';
 import { queryKeys } from './query-keys';
-import type { Deployment, Uuid } from '../records';
+import type { Deployment, Uuid } from '@vantor/contract';
 
 /** The run an action answered; an answer without one is a failure, not a screen for nothing. */
 export async function answeredRun(answer: Promise<Deployment>): Promise<Deployment> {

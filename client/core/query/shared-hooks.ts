@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import type { Page, Repository, Uuid } from '../records';
+import type { Page, Repository, Uuid } from '@vantor/contract';
 import { useAuthStore } from '../session/auth-session';
 import { isWorkspaceReady, useWorkspaceStore } from '../workspace/workspace-store';
 import {

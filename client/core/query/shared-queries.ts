@@ -8,7 +8,7 @@ import {
   listPullRequests,
   listRepositories,
 } from '../api/endpoints';
-import type { Page, Uuid } from '../records';
+import type { Page, Uuid } from '@vantor/contract';
 import { queryKeys } from './query-keys';
 
 const FIVE_MINUTES_MS = 5 * 60_000;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { OrganizationMember } from '../records';
+import type { OrganizationMember } from '@vantor/contract';
 import type { Role } from '../vocabulary';
 import { viewerRoleOf } from './use-viewer-role';
 

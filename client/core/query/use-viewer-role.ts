@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import type { OrganizationMember, User } from '../records';
+import type { OrganizationMember, User } from '@vantor/contract';
 import { useAuthStore } from '../session/auth-session';
 import { normalizeRole, type Role } from '../vocabulary';
 import { useWorkspaceStore } from '../workspace/workspace-store';

@@ -1,5 +1,4 @@
 export * from './realtime-events';
-export * from './topics';
 export * from './reconnect-delay';
 export * from './realtime-client';
 export * from './use-realtime';

@@ -11,7 +11,7 @@ import {
   reviewSchema,
   timestampSchema,
   type Timestamp,
-} from '../records';
+} from '@vantor/contract';
 
 /** Every event the server may push, by the name the code uses for it. */
 export const REALTIME_EVENTS = {

@@ -4,7 +4,7 @@ import { WebSocket } from 'ws';
 import { startSandbox, type SandboxProcess } from '../../test/sandbox-process';
 import { RealtimeClient, type RealtimeSocketFactory } from './realtime-client';
 import type { RealtimeEvent } from './realtime-events';
-import { topicOf } from './topics';
+import { topicOf } from '@vantor/contract';
 
 // The channel against the real sandbox. Node 20 has no WebSocket of its own, so the sandbox's
 // WebSocket library stands in for the browser's.

@@ -6,7 +6,7 @@ import { ids, sampleEvents } from '../../test/realtime-fixtures';
 import { INVALIDATION_GATHER_MS, queryKeys } from '../query';
 import { realtimeClient, type RealtimeListener } from './realtime-client';
 import type { RealtimeEvent } from './realtime-events';
-import { topicOf } from './topics';
+import { topicOf } from '@vantor/contract';
 import { useRealtimeInvalidations, useRealtimeStatus, useRealtimeTopics } from './use-realtime';
 
 const deploymentTopic = topicOf('deployment', ids.deployment);

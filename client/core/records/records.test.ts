@@ -14,7 +14,7 @@ import {
   type Deployment,
   type PullRequest,
   type User,
-} from '.';
+} from '@vantor/contract';
 
 import * as fixtures from '../../test/realtime-fixtures';
 

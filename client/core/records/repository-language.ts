@@ -1,4 +1,4 @@
-import type { Repository } from './repository';
+import type { Repository } from '@vantor/contract';
 
 export interface RepositoryLanguage {
   readonly name: string;

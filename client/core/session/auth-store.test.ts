@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiClient } from '../api/api-client';
 import { ApiError } from '../api/api-error';
-import type { User } from '../records';
+import type { User } from '@vantor/contract';
 import { apiFailure, stubApi, type StubAnswer } from '../../test/api-stub';
 import { plugIntoApiClient } from './api-wiring';
 import { createAuthStore, RESTORE_UNREACHABLE } from './auth-store';

@@ -9,7 +9,7 @@ import {
   updateCurrentUser,
   type UserChanges,
 } from '../api/endpoints/session';
-import { userSchema, type SignInResult, type User } from '../records';
+import { userSchema, type SignInResult, type User } from '@vantor/contract';
 import { createPersistedStore } from '../stores/persisted-store';
 import { STORAGE_KEYS } from '../stores/storage-keys';
 import { isUser, sessionOf, tokensOf } from './session-tokens';

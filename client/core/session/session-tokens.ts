@@ -1,5 +1,5 @@
 import { ApiError } from '../api/api-error';
-import type { RefreshResult, SignInResult, User } from '../records';
+import type { RefreshResult, SignInResult, User } from '@vantor/contract';
 
 /** The two tokens that prove a session; opaque text to the client. */
 export interface SessionTokens {

@@ -1,5 +1,5 @@
 import { useCallback, useSyncExternalStore } from 'react';
-import type { Repository, Uuid } from '../records';
+import type { Repository, Uuid } from '@vantor/contract';
 import { createPlainValue, parseJson } from './plain-value';
 import { STORAGE_KEYS } from './storage-keys';
 

@@ -1,4 +1,4 @@
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 
 const PREFIX = 'vantor.tarnhold.';
 

@@ -1,7 +1,14 @@
+import {
+  ACTIVITY_KINDS,
+  BRANCH_STATUSES,
+  ISSUE_STATES,
+  NOTIFICATION_KINDS,
+  SEARCH_KINDS,
+} from '@vantor/contract';
 import { defineLabels, defineTones, type ValueOf } from './enumeration';
 
 /** A branch compared with its repository's default branch. */
-export const BranchStatus = defineTones({
+export const BranchStatus = defineTones(BRANCH_STATUSES, {
   clean: { label: 'Clean', tone: 'success' },
   ahead: { label: 'Ahead', tone: 'accent' },
   behind: { label: 'Behind', tone: 'warning' },
@@ -10,14 +17,14 @@ export const BranchStatus = defineTones({
 });
 export type BranchStatus = ValueOf<typeof BranchStatus>;
 
-export const IssueState = defineTones({
+export const IssueState = defineTones(ISSUE_STATES, {
   open: { label: 'Open', tone: 'success' },
   closed: { label: 'Closed', tone: 'purple' },
 });
 export type IssueState = ValueOf<typeof IssueState>;
 
 /** Labels are verb phrases shown after the actor's name. */
-export const ActivityKind = defineLabels({
+export const ActivityKind = defineLabels(ACTIVITY_KINDS, {
   commit_pushed: 'Pushed commits',
   branch_created: 'Created branch',
   branch_deleted: 'Deleted branch',
@@ -38,7 +45,7 @@ export const ActivityKind = defineLabels({
 });
 export type ActivityKind = ValueOf<typeof ActivityKind>;
 
-export const NotificationKind = defineTones({
+export const NotificationKind = defineTones(NOTIFICATION_KINDS, {
   review_requested: { label: 'Review requested', tone: 'accent' },
   review_approved: { label: 'Review approved', tone: 'success' },
   changes_requested: { label: 'Changes requested', tone: 'warning' },
@@ -53,7 +60,7 @@ export const NotificationKind = defineTones({
 export type NotificationKind = ValueOf<typeof NotificationKind>;
 
 /** Labels are the plural group titles of search hits. */
-export const SearchKind = defineLabels({
+export const SearchKind = defineLabels(SEARCH_KINDS, {
   repository: 'Repositories',
   file: 'Files',
   commit: 'Commits',

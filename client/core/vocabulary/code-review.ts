@@ -1,6 +1,17 @@
+import {
+  CHECK_STATUSES,
+  DIFF_LINE_KINDS,
+  DIFF_SIDES,
+  FILE_CHANGE_STATUSES,
+  LABEL_COLORS,
+  MERGE_METHODS,
+  OPEN_PULL_REQUEST_STATUSES as openWords,
+  PULL_REQUEST_STATUSES,
+  REVIEW_STATES,
+} from '@vantor/contract';
 import { defineLabels, defineLookup, defineTones, defineValues, type ValueOf } from './enumeration';
 
-export const PullRequestStatus = defineTones({
+export const PullRequestStatus = defineTones(PULL_REQUEST_STATUSES, {
   draft: { label: 'Draft', tone: 'muted' },
   open: { label: 'Open', tone: 'accent' },
   approved: { label: 'Approved', tone: 'success' },
@@ -11,15 +22,10 @@ export const PullRequestStatus = defineTones({
 export type PullRequestStatus = ValueOf<typeof PullRequestStatus>;
 
 /** Statuses of a pull request that is still to be merged or closed. */
-export const OPEN_PULL_REQUEST_STATUSES = defineValues([
-  'draft',
-  'open',
-  'approved',
-  'changes_requested',
-] as const satisfies readonly PullRequestStatus[]);
+export const OPEN_PULL_REQUEST_STATUSES = defineValues(openWords);
 
 /** "commented" reads "Reviewing": the reviewer has started but not decided. */
-export const ReviewState = defineTones({
+export const ReviewState = defineTones(REVIEW_STATES, {
   pending: { label: 'Pending', tone: 'muted' },
   commented: { label: 'Reviewing', tone: 'accent' },
   approved: { label: 'Approved', tone: 'success' },
@@ -28,7 +34,7 @@ export const ReviewState = defineTones({
 });
 export type ReviewState = ValueOf<typeof ReviewState>;
 
-export const CheckStatus = defineTones({
+export const CheckStatus = defineTones(CHECK_STATUSES, {
   queued: { label: 'Queued', tone: 'muted' },
   in_progress: { label: 'In progress', tone: 'info' },
   success: { label: 'Success', tone: 'success' },
@@ -38,7 +44,7 @@ export const CheckStatus = defineTones({
 });
 export type CheckStatus = ValueOf<typeof CheckStatus>;
 
-const fileChangeLabels = defineLabels({
+const fileChangeLabels = defineLabels(FILE_CHANGE_STATUSES, {
   added: 'Added',
   modified: 'Modified',
   deleted: 'Deleted',
@@ -60,18 +66,18 @@ export const FileChangeStatus = {
 export type FileChangeStatus = ValueOf<typeof FileChangeStatus>;
 
 /** The side of a diff a review thread is anchored to: old text on the left, new on the right. */
-export const DiffSide = defineValues(['left', 'right']);
+export const DiffSide = defineValues(DIFF_SIDES);
 export type DiffSide = ValueOf<typeof DiffSide>;
 
 /** The kind of one line of a structured diff; "no_newline" marks a missing final line break. */
-export const DiffLineKind = defineValues(['context', 'added', 'removed', 'no_newline']);
+export const DiffLineKind = defineValues(DIFF_LINE_KINDS);
 export type DiffLineKind = ValueOf<typeof DiffLineKind>;
 
-export const LabelColor = defineValues(['purple', 'blue', 'amber', 'green', 'red', 'gray']);
+export const LabelColor = defineValues(LABEL_COLORS);
 export type LabelColor = ValueOf<typeof LabelColor>;
 
 /** The label is the text of the merge choice. */
-export const MergeMethod = defineLabels({
+export const MergeMethod = defineLabels(MERGE_METHODS, {
   merge: 'Create a merge commit',
   squash: 'Squash and merge',
   rebase: 'Rebase and merge',

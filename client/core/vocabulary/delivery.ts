@@ -1,7 +1,17 @@
+import {
+  ACTIVE_DEPLOYMENT_STATUSES as activeWords,
+  DEPLOYMENT_STATUSES,
+  DEPLOYMENT_STRATEGIES,
+  ENVIRONMENT_KINDS,
+  ENVIRONMENT_STATUSES,
+  LOG_LEVELS,
+  STEP_STATUSES,
+  TARGET_KINDS,
+} from '@vantor/contract';
 import { defineLabels, defineTones, defineValues, type ValueOf } from './enumeration';
 
 /** "active" means the deployment is live, which users read as "Successful". */
-export const DeploymentStatus = defineTones({
+export const DeploymentStatus = defineTones(DEPLOYMENT_STATUSES, {
   queued: { label: 'Queued', tone: 'muted' },
   preparing: { label: 'Preparing', tone: 'info' },
   building: { label: 'Building', tone: 'info' },
@@ -15,16 +25,10 @@ export const DeploymentStatus = defineTones({
 export type DeploymentStatus = ValueOf<typeof DeploymentStatus>;
 
 /** Statuses of a deployment that is still running; the others are final. */
-export const ACTIVE_DEPLOYMENT_STATUSES = defineValues([
-  'queued',
-  'preparing',
-  'building',
-  'deploying',
-  'health_check',
-] as const satisfies readonly DeploymentStatus[]);
+export const ACTIVE_DEPLOYMENT_STATUSES = defineValues(activeWords);
 
 /** Step views choose their own icons, so steps have labels but no tones. */
-export const StepStatus = defineLabels({
+export const StepStatus = defineLabels(STEP_STATUSES, {
   pending: 'Pending',
   running: 'Running',
   success: 'Success',
@@ -33,7 +37,7 @@ export const StepStatus = defineLabels({
 });
 export type StepStatus = ValueOf<typeof StepStatus>;
 
-export const DeploymentStrategy = defineLabels({
+export const DeploymentStrategy = defineLabels(DEPLOYMENT_STRATEGIES, {
   rolling: 'Rolling',
   blue_green: 'Blue / Green',
   canary: 'Canary',
@@ -41,7 +45,7 @@ export const DeploymentStrategy = defineLabels({
 });
 export type DeploymentStrategy = ValueOf<typeof DeploymentStrategy>;
 
-export const EnvironmentKind = defineTones({
+export const EnvironmentKind = defineTones(ENVIRONMENT_KINDS, {
   production: { label: 'Production', tone: 'danger' },
   staging: { label: 'Staging', tone: 'warning' },
   development: { label: 'Development', tone: 'accent' },
@@ -49,7 +53,7 @@ export const EnvironmentKind = defineTones({
 });
 export type EnvironmentKind = ValueOf<typeof EnvironmentKind>;
 
-export const EnvironmentStatus = defineTones({
+export const EnvironmentStatus = defineTones(ENVIRONMENT_STATUSES, {
   active: { label: 'Active', tone: 'success' },
   deploying: { label: 'Deploying', tone: 'info' },
   failed: { label: 'Failed', tone: 'danger' },
@@ -58,7 +62,7 @@ export const EnvironmentStatus = defineTones({
 });
 export type EnvironmentStatus = ValueOf<typeof EnvironmentStatus>;
 
-export const TargetKind = defineLabels({
+export const TargetKind = defineLabels(TARGET_KINDS, {
   docker: 'Docker',
   docker_compose: 'Docker Compose',
   ssh: 'SSH',
@@ -69,7 +73,7 @@ export const TargetKind = defineLabels({
 export type TargetKind = ValueOf<typeof TargetKind>;
 
 /** Log levels are shown in capitals. */
-export const LogLevel = defineLabels({
+export const LogLevel = defineLabels(LOG_LEVELS, {
   debug: 'DEBUG',
   info: 'INFO',
   warn: 'WARN',

@@ -45,22 +45,22 @@ export function defineValues<const V extends string>(values: readonly [V, ...V[]
   };
 }
 
-export function defineLabels<V extends string>(
-  labels: Readonly<Record<V, string>>,
+/** Labels for a list of words: the table must name every word and nothing else. */
+export function defineLabels<const V extends string>(
+  values: readonly [V, ...V[]],
+  labels: NoInfer<Readonly<Record<V, string>>>,
 ): LabelledEnumeration<V> {
-  // Object keys keep their insertion order, which is the declared order of the table.
-  return {
-    ...defineValues(Object.keys(labels) as [V, ...V[]]),
-    label: defineLookup(labels),
-  };
+  return { ...defineValues(values), label: defineLookup(labels) };
 }
 
-export function defineTones<V extends string>(
-  table: Readonly<Record<V, { readonly label: string; readonly tone: Tone }>>,
+export function defineTones<const V extends string>(
+  values: readonly [V, ...V[]],
+  table: NoInfer<Readonly<Record<V, { readonly label: string; readonly tone: Tone }>>>,
 ): TonedEnumeration<V> {
   const entries = Object.entries(table) as [V, { label: string; tone: Tone }][];
   return {
     ...defineLabels(
+      values,
       Object.fromEntries(entries.map(([v, row]) => [v, row.label])) as Record<V, string>,
     ),
     tone: defineLookup(

@@ -1,7 +1,8 @@
+import { ROLES } from '@vantor/contract';
 import { defineLabels, defineValues, type ValueOf } from './enumeration';
 
 /** Organization roles, from most to least powerful. */
-export const Role = defineLabels({
+export const Role = defineLabels(ROLES, {
   owner: 'Owner',
   admin: 'Admin',
   maintainer: 'Maintainer',

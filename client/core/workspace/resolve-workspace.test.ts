@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { Branch, Organization, Project, Repository } from '../records';
+import type { Branch, Organization, Project, Repository } from '@vantor/contract';
 import { pickBranch, resolveWorkspace, type WorkspaceSources } from './resolve-workspace';
 import { INITIAL_SLUGS, NO_IDS, type WorkspaceIds } from './workspace-selection';
 

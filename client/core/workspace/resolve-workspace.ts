@@ -1,4 +1,4 @@
-import type { Branch, Organization, Project, Repository, Uuid } from '../records';
+import type { Branch, Organization, Project, Repository, Uuid } from '@vantor/contract';
 import { NO_IDS, NO_SLUGS, type WorkspaceIds, type WorkspaceSlugs } from './workspace-selection';
 
 /** Where the resolution reads the server's organizations, projects, repositories and branches. */

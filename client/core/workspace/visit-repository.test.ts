@@ -1,6 +1,6 @@
 import { renderHook } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { Repository } from '../records';
+import type { Repository } from '@vantor/contract';
 import { useVisitRepository } from './visit-repository';
 import { workspaceStore } from './workspace-store';
 

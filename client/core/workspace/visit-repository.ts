@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import type { Repository } from '../records';
+import type { Repository } from '@vantor/contract';
 import { workspaceStore } from './workspace-store';
 
 type VisitedRepository = Pick<Repository, 'id' | 'name' | 'full_name' | 'project_id'>;

@@ -1,4 +1,4 @@
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 
 /** Which organization, project, repository and branch the user works in. */
 export interface WorkspaceIds {

@@ -1,5 +1,5 @@
 import { useStore } from 'zustand';
-import type { Uuid } from '../records';
+import type { Uuid } from '@vantor/contract';
 import { createPersistedStore } from '../stores/persisted-store';
 import { STORAGE_KEYS } from '../stores/storage-keys';
 import {

@@ -1,5 +1,5 @@
 import { Link } from 'react-router';
-import type { Repository } from '../../core/records';
+import type { Repository } from '@vantor/contract';
 import { routes } from '../../core/routes';
 
 /** A repository's name leading to its screen, as lists of repositories show it. */

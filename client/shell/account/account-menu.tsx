@@ -8,7 +8,7 @@ import {
 } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { useNavigate } from 'react-router';
-import { displayName } from '../../core/records';
+import { displayName } from '@vantor/contract';
 import { routes } from '../../core/routes';
 import { authStore, useAuthStore } from '../../core/session';
 import { formatShortcut } from '../../core/shortcuts';

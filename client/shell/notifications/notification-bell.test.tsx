@@ -5,7 +5,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import { Route, Routes, useLocation } from 'react-router';
 import { notificationStore } from '../../core/notifications';
 import { queryKeys } from '../../core/query';
-import type { Notification } from '../../core/records';
+import type { Notification } from '@vantor/contract';
 import { uiStore } from '../../core/stores';
 import { ToastProvider } from '../../core/toast';
 import { apiFailure, stubApi, type StubHandler } from '../../test/api-stub';

@@ -1,6 +1,6 @@
 import { Check } from 'lucide-react';
 import { notificationRoute } from '../../core/notifications';
-import type { Notification } from '../../core/records';
+import type { Notification } from '@vantor/contract';
 import {
   cx,
   focusRing,

@@ -12,7 +12,7 @@ import {
   useNotificationStore,
 } from '../../core/notifications';
 import { itemsOf } from '../../core/query';
-import type { Notification } from '../../core/records';
+import type { Notification } from '@vantor/contract';
 import { routes } from '../../core/routes';
 import { uiStore } from '../../core/stores';
 import { Button, EmptyState, ErrorState, LoadingState, Separator, Tooltip } from '../../kit';

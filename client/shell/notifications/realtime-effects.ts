@@ -1,7 +1,7 @@
 import { notificationStore } from '../../core/notifications';
 import type { InvalidationSource } from '../../core/query';
 import { invalidatedKeys, type RealtimeEvent } from '../../core/realtime';
-import type { Notification } from '../../core/records';
+import type { Notification } from '@vantor/contract';
 import type { ToastOptions } from '../../core/toast';
 
 /** A notification as a toast: failures in the danger tone, everything else as information. */

@@ -4,7 +4,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import { notificationStore } from '../../core/notifications';
 import { INVALIDATION_GATHER_MS, queryKeys } from '../../core/query';
 import { realtimeClient } from '../../core/realtime';
-import type { Notification } from '../../core/records';
+import type { Notification } from '@vantor/contract';
 import { authStore } from '../../core/session';
 import { ToastProvider } from '../../core/toast';
 import { stubApi, type StubAnswer } from '../../test/api-stub';

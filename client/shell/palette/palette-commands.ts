@@ -17,7 +17,7 @@ import {
   Settings,
   SunMoon,
 } from 'lucide-react';
-import type { Repository } from '../../core/records';
+import type { Repository } from '@vantor/contract';
 import { navItems } from '../navigation/nav-items';
 import type { PaletteItem, PaletteViewId } from './palette-item';
 

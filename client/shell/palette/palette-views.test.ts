@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { Branch, SearchHit } from '../../core/records';
+import type { Branch, SearchHit } from '@vantor/contract';
 import { settingsSections } from '../../core/routes';
 import {
   branchDetail,

@@ -12,15 +12,15 @@ import {
   User,
   type LucideIcon,
 } from 'lucide-react';
-import type {
-  Branch,
-  Deployment,
-  Environment,
-  PullRequest,
-  Repository,
-  SearchHit,
-} from '../../core/records';
-import { displayName } from '../../core/records';
+import {
+  type Branch,
+  type Deployment,
+  type Environment,
+  type PullRequest,
+  type Repository,
+  type SearchHit,
+  displayName,
+} from '@vantor/contract';
 import { routes, settingsSections } from '../../core/routes';
 import { DeploymentStatus, SearchKind } from '../../core/vocabulary';
 import type { PaletteItem, PaletteViewId, PaletteViewInfo } from './palette-item';

@@ -4,7 +4,7 @@ import { createBranch, createPullRequest } from '../../core/api/endpoints';
 import { invokeGit, isDesktop } from '../../core/bridge';
 import { errorMessage } from '../../core/hooks';
 import { queryKeys, startDeploymentMutation } from '../../core/query';
-import type { Environment, Repository } from '../../core/records';
+import type { Environment, Repository } from '@vantor/contract';
 import { repositoryBranchRoute, routes } from '../../core/routes';
 import { authStore } from '../../core/session';
 import { cycleThemePreference, uiStore } from '../../core/stores';

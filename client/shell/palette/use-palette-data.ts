@@ -11,7 +11,7 @@ import {
   useRepositories,
   useSessionReady,
 } from '../../core/query';
-import type { Uuid } from '../../core/records';
+import type { Uuid } from '@vantor/contract';
 import type { PaletteViewId } from './palette-item';
 import { PALETTE_LIMITS } from './palette-sections';
 

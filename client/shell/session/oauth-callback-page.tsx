@@ -3,7 +3,7 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { ApiError } from '../../core/api';
 import { completeGitHubSignIn } from '../../core/api/endpoints';
-import type { SignInResult } from '../../core/records';
+import type { SignInResult } from '@vantor/contract';
 import { authStore, oauthState } from '../../core/session';
 import { Button, ButtonLink, cx, panelClass, Spinner } from '../../kit';
 import { AuthBackdrop } from './auth-backdrop';

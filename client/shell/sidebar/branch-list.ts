@@ -1,4 +1,4 @@
-import type { Branch } from '../../core/records';
+import type { Branch } from '@vantor/contract';
 import type { Tone } from '../../core/vocabulary';
 
 /** Branches listed before "more…" is chosen. */

@@ -1,4 +1,4 @@
-import type { Branch, Repository } from '../../core/records';
+import type { Branch, Repository } from '@vantor/contract';
 import { Badge, cx, focusRing, StatusDot, Tooltip } from '../../kit';
 import { branchDot } from './branch-list';
 

@@ -1,6 +1,6 @@
 import { Check, ChevronsUpDown, RotateCw } from 'lucide-react';
 import { useOrganizations } from '../../core/query';
-import type { Organization } from '../../core/records';
+import type { Organization } from '@vantor/contract';
 import { useWorkspaceStore, workspaceStore } from '../../core/workspace';
 import {
   cx,

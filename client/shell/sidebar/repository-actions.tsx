@@ -1,7 +1,7 @@
 import { Check, Copy, Ellipsis, FolderOpen } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { useCopyToClipboard } from '../../core/hooks';
-import type { Repository } from '../../core/records';
+import type { Repository } from '@vantor/contract';
 import { routes } from '../../core/routes';
 import { visitRepository } from '../../core/workspace';
 import {

@@ -2,7 +2,7 @@ import { BookMarked } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useBranches } from '../../core/query';
-import type { Repository } from '../../core/records';
+import type { Repository } from '@vantor/contract';
 import { repositoryBranchRoute } from '../../core/routes';
 import { useWorkspaceStore, visitRepository, workspaceStore } from '../../core/workspace';
 import {

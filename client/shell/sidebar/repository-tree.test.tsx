@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { branchesQuery, repositoriesQuery } from '../../core/query';
-import type { Branch, Repository } from '../../core/records';
+import type { Branch, Repository } from '@vantor/contract';
 import { authStore } from '../../core/session';
 import { workspaceStore } from '../../core/workspace';
 import { createTestQueryClient, renderWithProviders } from '../../test/render-with-providers';

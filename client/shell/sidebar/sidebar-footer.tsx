@@ -1,6 +1,6 @@
 import { ChevronUp, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import { useState } from 'react';
-import { displayName } from '../../core/records';
+import { displayName } from '@vantor/contract';
 import { useAuthStore } from '../../core/session';
 import { formatShortcut } from '../../core/shortcuts';
 import { uiStore } from '../../core/stores';

@@ -1,4 +1,4 @@
-import { displayName } from '../../core/records';
+import { displayName } from '@vantor/contract';
 import { useAuthStore } from '../../core/session';
 import { formatShortcut } from '../../core/shortcuts';
 import { Avatar, cx, focusRing } from '../../kit';

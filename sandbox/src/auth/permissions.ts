@@ -1,4 +1,4 @@
-import type { Role } from '../data/records';
+import type { Role } from '@vantor/contract';
 
 const RANK: Record<Role, number> = {
   owner: 0,

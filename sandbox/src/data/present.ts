@@ -3,10 +3,14 @@ import type { Store } from './store';
 import {
   ACTIVE_DEPLOYMENT_STATUSES,
   OPEN_PULL_REQUEST_STATUSES,
-  type ActivityEvent,
-  type Branch,
   type BranchStatus,
   type CheckStatus,
+  type DeploymentStatus,
+  type PullRequestStatus,
+} from '@vantor/contract';
+import {
+  type ActivityEvent,
+  type Branch,
   type ChecksSummary,
   type Deployment,
   type DeploymentTarget,
@@ -51,9 +55,7 @@ function labelsOf(store: Store, ids: string[]): Label[] {
 }
 
 export function repositoryOf(store: Store, row: RepositoryRow): Repository {
-  const open = store.pullRequests
-    .in(row.id)
-    .filter((pr) => OPEN_PULL_REQUEST_STATUSES.includes(pr.status)).length;
+  const open = store.pullRequests.in(row.id).filter((pr) => isPullRequestOpen(pr.status)).length;
   return { ...row, open_pr_count: open };
 }
 
@@ -222,8 +224,16 @@ export function deploymentOf(store: Store, row: DeploymentRow): Deployment {
   };
 }
 
+// Widened once, so that any status can be looked up in the narrower lists.
+const openStatuses: readonly PullRequestStatus[] = OPEN_PULL_REQUEST_STATUSES;
+const activeStatuses: readonly DeploymentStatus[] = ACTIVE_DEPLOYMENT_STATUSES;
+
+export function isPullRequestOpen(status: PullRequestStatus): boolean {
+  return openStatuses.includes(status);
+}
+
 export function isDeploymentActive(row: DeploymentRow): boolean {
-  return ACTIVE_DEPLOYMENT_STATUSES.includes(row.status);
+  return activeStatuses.includes(row.status);
 }
 
 export function activityOf(store: Store, row: ActivityRow): ActivityEvent {

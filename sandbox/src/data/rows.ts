@@ -3,25 +3,27 @@
 import type { DiffRecipe } from '../diff/diff-recipe';
 import type {
   ActivityKind,
+  DiffSide,
+  FileChangeStatus,
+  IssueState,
+  PullRequestStatus,
+  ReviewState,
+  Role,
+} from '@vantor/contract';
+import type {
   AuditEntry,
   CheckRun,
   Commit,
   Deployment,
   DeploymentLogLine,
   DeploymentTarget,
-  DiffSide,
   Environment,
-  FileChangeStatus,
-  IssueState,
   Label,
   Milestone,
   Notification,
   Organization,
   Project,
-  PullRequestStatus,
   Repository,
-  ReviewState,
-  Role,
   User,
 } from './records';
 

@@ -1,4 +1,4 @@
-import type { FileChangeStatus } from '../data/records';
+import type { FileChangeStatus } from '@vantor/contract';
 import type { SampleName } from './code-samples';
 
 /** Where a file's text comes from: a code sample, or one of the generated kinds. */

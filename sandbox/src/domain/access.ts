@@ -2,7 +2,8 @@
 // only the organizations they are a member of. Records of others answer 404, as if absent.
 import { hasPermission, whatPermissionAllows, type Permission } from '../auth/permissions';
 import { ApiFailure } from '../http/api-failure';
-import type { Role, User } from '../data/records';
+import type { Role } from '@vantor/contract';
+import type { User } from '../data/records';
 import type {
   DeploymentRow,
   EnvironmentRow,

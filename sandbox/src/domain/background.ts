@@ -1,7 +1,7 @@
 // Life in the sandbox while nobody is clicking: reviews arrive, colleagues push and deploy.
 import { hasPermission, type Permission } from '../auth/permissions';
-import { branchNamed, isDeploymentActive } from '../data/present';
-import { OPEN_PULL_REQUEST_STATUSES, type User } from '../data/records';
+import { branchNamed, isDeploymentActive, isPullRequestOpen } from '../data/present';
+import { type User } from '../data/records';
 import { ApiFailure } from '../http/api-failure';
 import { pushCommit } from './branch-actions';
 import type { Actor } from './feed';
@@ -53,10 +53,7 @@ function openPullRequests(platform: Platform) {
     (candidate) => candidate.email === platform.settings.user.email,
   );
   const open = platform.store.pullRequests.filter(
-    (pr) =>
-      OPEN_PULL_REQUEST_STATUSES.includes(pr.status) &&
-      pr.status !== 'draft' &&
-      pr.commit_ids === null,
+    (pr) => isPullRequestOpen(pr.status) && pr.status !== 'draft' && pr.commit_ids === null,
   );
   const mine = open.filter((pr) => pr.author_id === user?.id);
   return { user, candidates: mine.length > 0 ? mine : open };

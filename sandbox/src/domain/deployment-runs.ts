@@ -1,11 +1,7 @@
 import { randomBytes, randomUUID } from 'node:crypto';
 import { branchNamed, deploymentOf, displayName, isDeploymentActive } from '../data/present';
-import type {
-  DeploymentProgress,
-  DeploymentStatus,
-  EnvironmentStatus,
-  LogLevel,
-} from '../data/records';
+import type { DeploymentStatus, EnvironmentStatus, LogLevel } from '@vantor/contract';
+import type { DeploymentProgress } from '../data/records';
 import type { DeploymentRow, EnvironmentRow, RepositoryRow } from '../data/rows';
 import { ApiFailure } from '../http/api-failure';
 import { deploymentTopics } from './event-topics';

@@ -1,6 +1,6 @@
 import type { DeploymentRow, PullRequestRow } from '../data/rows';
 import type { Store } from '../data/store';
-import { topicOf } from '../realtime/topics';
+import { topicOf } from '@vantor/contract';
 
 /** Everyone watching the pull request, its repository, project or organization. */
 export function pullRequestTopics(store: Store, pr: PullRequestRow): string[] {

@@ -2,10 +2,10 @@
 // and an audit entry for privileged changes; each new entry is pushed to the realtime channel.
 import { randomUUID } from 'node:crypto';
 import { activityOf } from '../data/present';
-import type { ActivityKind, NotificationKind, User } from '../data/records';
+import { type ActivityKind, type NotificationKind, topicOf } from '@vantor/contract';
+import type { User } from '../data/records';
 import type { ActivityRow, NotificationRow } from '../data/rows';
 import type { Store } from '../data/store';
-import { topicOf } from '../realtime/topics';
 import type { EventBus } from './events';
 
 /** Who does something, and from where (kept in the audit log). */

@@ -1,5 +1,5 @@
 // The steps every deployment runs through, with the log lines each one writes.
-import type { DeploymentStatus, DeploymentStrategy, LogLevel } from '../data/records';
+import type { DeploymentStatus, DeploymentStrategy, LogLevel } from '@vantor/contract';
 
 export interface PipelineContext {
   environment: string;

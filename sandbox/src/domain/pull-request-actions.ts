@@ -5,6 +5,7 @@ import {
   branchNamed,
   commitsAhead,
   displayName,
+  isPullRequestOpen,
   pullRequestCommitIds,
   pullRequestOf,
   reviewOf,
@@ -13,13 +14,12 @@ import {
 import { changeCounts } from '../diff/diff-generator';
 import {
   LABEL_COLORS,
-  OPEN_PULL_REQUEST_STATUSES,
   type DiffSide,
   type MergeMethod,
   type PullRequestStatus,
   type ReviewState,
-  type User,
-} from '../data/records';
+} from '@vantor/contract';
+import { type User } from '../data/records';
 import type { LabelRow, PullRequestRow, RepositoryRow, ReviewRow, ThreadRow } from '../data/rows';
 import { ApiFailure } from '../http/api-failure';
 import { pullRequestActivityText, type PullRequestHappening } from './activity-text';
@@ -108,7 +108,7 @@ export function openPullRequest(
     .in(repository.id)
     .find(
       (pr) =>
-        OPEN_PULL_REQUEST_STATUSES.includes(pr.status) &&
+        isPullRequestOpen(pr.status) &&
         pr.source_branch === source.name &&
         pr.target_branch === target.name,
     );

@@ -1,7 +1,4 @@
-// The topic vocabulary is the client's: the two sides must never disagree on it.
-import { TOPIC_KINDS, type TopicKind } from '../../../client/core/realtime/topics';
-
-export { TOPIC_KINDS, topicOf, type TopicKind } from '../../../client/core/realtime/topics';
+import { TOPIC_KINDS, type TopicKind } from '@vantor/contract';
 
 const TOPIC = new RegExp(`^(${TOPIC_KINDS.join('|')}):([0-9a-fA-F-]{36})$`);
 

@@ -1,5 +1,5 @@
 import { deploymentOf } from '../data/present';
-import { DEPLOYMENT_STATUSES } from '../data/records';
+import { DEPLOYMENT_STATUSES } from '@vantor/contract';
 import type { Platform } from '../domain/platform';
 import { matchesText, newestFirst, pageOf } from '../http/query';
 import { created, ok } from '../http/reply';

@@ -6,7 +6,7 @@ import {
   ENVIRONMENT_KINDS,
   TARGET_KINDS,
   type JsonValue,
-} from '../data/records';
+} from '@vantor/contract';
 import type { EnvironmentRow, TargetRow } from '../data/rows';
 import type { Platform } from '../domain/platform';
 import { ApiFailure } from '../http/api-failure';

@@ -1,6 +1,6 @@
 import { hasPermission } from '../auth/permissions';
 import { activityOf, displayName } from '../data/present';
-import { ACTIVITY_KINDS } from '../data/records';
+import { ACTIVITY_KINDS } from '@vantor/contract';
 import type { Platform } from '../domain/platform';
 import { ApiFailure } from '../http/api-failure';
 import { matchesText, newestFirst, pageOf } from '../http/query';

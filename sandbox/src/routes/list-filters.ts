@@ -2,8 +2,8 @@ import {
   OPEN_PULL_REQUEST_STATUSES,
   PULL_REQUEST_STATUSES,
   type PullRequestStatus,
-  type User,
-} from '../data/records';
+} from '@vantor/contract';
+import { type User } from '../data/records';
 import type { PullRequestRow } from '../data/rows';
 import type { Platform } from '../domain/platform';
 import { matchesText, newestFirst, type Query } from '../http/query';

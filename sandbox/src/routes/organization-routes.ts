@@ -1,7 +1,7 @@
 import { randomUUID } from 'node:crypto';
 import { z } from 'zod';
 import { memberOf } from '../data/present';
-import { ROLES, type Role } from '../data/records';
+import { ROLES, type Role } from '@vantor/contract';
 import type { Platform } from '../domain/platform';
 import { ApiFailure } from '../http/api-failure';
 import { matchesText, pageOf } from '../http/query';

@@ -8,7 +8,8 @@ import {
   reviewOf,
   threadOf,
 } from '../data/present';
-import { MERGE_METHODS, PULL_REQUEST_STATUSES, type PullRequestFile } from '../data/records';
+import { MERGE_METHODS, PULL_REQUEST_STATUSES } from '@vantor/contract';
+import { type PullRequestFile } from '../data/records';
 import { buildFileDiff, patchOf } from '../diff/diff-generator';
 import type { Platform } from '../domain/platform';
 import {

@@ -1,5 +1,6 @@
 import { displayName } from '../data/present';
-import { SEARCH_KINDS, type SearchHit, type SearchKind } from '../data/records';
+import { SEARCH_KINDS, type SearchKind } from '@vantor/contract';
+import { type SearchHit } from '../data/records';
 import type { Platform } from '../domain/platform';
 import { ApiFailure } from '../http/api-failure';
 import { ok } from '../http/reply';

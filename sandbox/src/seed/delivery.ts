@@ -2,14 +2,13 @@ import { hasPermission } from '../auth/permissions';
 import type { Rng } from '../data/prng';
 import type {
   DeploymentStatus,
-  DeploymentStep,
   DeploymentStrategy,
   EnvironmentKind,
   EnvironmentStatus,
   JsonValue,
   TargetKind,
-  User,
-} from '../data/records';
+} from '@vantor/contract';
+import type { DeploymentStep, User } from '../data/records';
 import type { BranchRow, DeploymentRow, EnvironmentRow, TargetRow } from '../data/rows';
 import type { Store } from '../data/store';
 import {

@@ -1,6 +1,6 @@
 import { hasPermission } from '../auth/permissions';
 import type { Rng } from '../data/prng';
-import type { NotificationKind, ReviewState } from '../data/records';
+import type { NotificationKind, ReviewState } from '@vantor/contract';
 import type { ActivityRow } from '../data/rows';
 import type { Store } from '../data/store';
 import { pullRequestActivityText, type PullRequestHappening } from '../domain/activity-text';

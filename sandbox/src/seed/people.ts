@@ -1,5 +1,6 @@
 import type { Rng } from '../data/prng';
-import type { Role, User } from '../data/records';
+import type { Role } from '@vantor/contract';
+import type { User } from '../data/records';
 import type { OrganizationRow } from '../data/rows';
 import type { Store } from '../data/store';
 import type { Account } from '../settings';

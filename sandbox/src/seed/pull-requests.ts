@@ -1,6 +1,7 @@
 import { hasPermission } from '../auth/permissions';
 import type { Rng } from '../data/prng';
-import type { PullRequestStatus, ReviewState, User } from '../data/records';
+import type { PullRequestStatus, ReviewState } from '@vantor/contract';
+import type { User } from '../data/records';
 import type { CommitRow, PullRequestRow, ReviewerRow } from '../data/rows';
 import type { Store } from '../data/store';
 import type { Catalog, SeededRepository } from './catalog';

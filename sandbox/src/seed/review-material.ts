@@ -2,7 +2,7 @@ import { CODE_SAMPLES, type SampleName } from '../diff/code-samples';
 import type { DiffRecipe, DiffSource } from '../diff/diff-recipe';
 import { buildFileDiff, changeCounts } from '../diff/diff-generator';
 import type { Rng } from '../data/prng';
-import type { CheckStatus, FileChangeStatus } from '../data/records';
+import type { CheckStatus, FileChangeStatus } from '@vantor/contract';
 import type { FileRow, PullRequestRow } from '../data/rows';
 import type { Store } from '../data/store';
 import type { SeededRepository } from './catalog';

@@ -5,7 +5,7 @@ import type {
   Environment,
   Page,
   Uuid,
-} from '../../records';
+} from '@vantor/contract';
 import type { DeploymentStatus } from '../../vocabulary';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';

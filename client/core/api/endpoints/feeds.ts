@@ -6,7 +6,7 @@ import type {
   Page,
   SearchResult,
   Uuid,
-} from '../../records';
+} from '@vantor/contract';
 import type { ActivityKind, SearchKind } from '../../vocabulary';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';

@@ -1,4 +1,4 @@
-import type { Issue, IssueComment, Page, Uuid } from '../../records';
+import type { Issue, IssueComment, Page, Uuid } from '@vantor/contract';
 import type { IssueState } from '../../vocabulary';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';

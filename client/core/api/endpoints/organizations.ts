@@ -1,4 +1,4 @@
-import type { Organization, OrganizationMember, Page, Project, Uuid } from '../../records';
+import type { Organization, OrganizationMember, Page, Project, Uuid } from '@vantor/contract';
 import type { Role } from '../../vocabulary';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';

@@ -10,7 +10,7 @@ import type {
   Review,
   ReviewThread,
   Uuid,
-} from '../../records';
+} from '@vantor/contract';
 import type { DiffSide, MergeMethod, PullRequestStatus, ReviewState } from '../../vocabulary';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';

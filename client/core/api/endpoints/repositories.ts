@@ -1,4 +1,4 @@
-import type { Branch, Commit, Page, PullRequest, Repository, Uuid } from '../../records';
+import type { Branch, Commit, Page, PullRequest, Repository, Uuid } from '@vantor/contract';
 import { apiClient, type RequestOptions } from '../api-client';
 import { apiPath } from '../api-path';
 import type { PageParams } from '../page';

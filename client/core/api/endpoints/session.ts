@@ -1,4 +1,4 @@
-import type { GitHubStart, RefreshResult, SignInResult, User } from '../../records';
+import type { GitHubStart, RefreshResult, SignInResult, User } from '@vantor/contract';
 import { apiClient, type RequestOptions } from '../api-client';
 
 export const signIn = (body: { email: string; password: string }, options?: RequestOptions) =>

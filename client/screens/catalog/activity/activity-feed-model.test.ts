@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ActivityEvent, OrganizationMember, User } from '../../../core/records';
+import type { ActivityEvent, OrganizationMember, User } from '@vantor/contract';
 import { activity as baseActivity, user as baseUser } from '../../../test/realtime-fixtures';
 import {
   actorsOf,

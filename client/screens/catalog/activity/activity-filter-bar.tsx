@@ -1,6 +1,6 @@
 import { RotateCcw } from 'lucide-react';
 import { useMemo } from 'react';
-import { displayName, type Project, type User } from '../../../core/records';
+import { displayName, type Project, type User } from '@vantor/contract';
 import {
   activityKindGroups,
   Button,

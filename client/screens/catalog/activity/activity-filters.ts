@@ -3,7 +3,7 @@ import {
   type ActivityEvent,
   type OrganizationMember,
   type User,
-} from '../../../core/records';
+} from '@vantor/contract';
 import { activityKindGroups, type ActivityKindGroup } from '../../../kit';
 import { createdTime } from './activity-merge';
 

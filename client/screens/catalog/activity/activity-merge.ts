@@ -1,4 +1,4 @@
-import type { ActivityEvent, Page } from '../../../core/records';
+import type { ActivityEvent, Page } from '@vantor/contract';
 
 /** Milliseconds of an activity's time; an unreadable one sorts after every real time. */
 export function createdTime(activity: Pick<ActivityEvent, 'created_at'>): number {

@@ -2,7 +2,7 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { realtimeClient } from '../../../core/realtime';
-import type { ActivityEvent } from '../../../core/records';
+import type { ActivityEvent } from '@vantor/contract';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubAnswer, type StubRequest } from '../../../test/api-stub';
 import { installDomStandIns } from '../../../test/dom-stand-ins';

@@ -1,7 +1,7 @@
 import { memo } from 'react';
 import { Link } from 'react-router';
 import { activityTarget } from '../../../core/activity-target';
-import { displayName, type ActivityEvent } from '../../../core/records';
+import { displayName, type ActivityEvent } from '@vantor/contract';
 import { ActivityKind } from '../../../core/vocabulary';
 import {
   activityKindStyle,

@@ -1,5 +1,5 @@
 import { formatDate } from '../../../core/format';
-import type { ActivityEvent } from '../../../core/records';
+import type { ActivityEvent } from '@vantor/contract';
 import { createdTime } from './activity-merge';
 
 export const DAY_ROW_HEIGHT = 34;

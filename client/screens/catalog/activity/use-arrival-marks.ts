@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
-import type { ActivityEvent } from '../../../core/records';
+import type { ActivityEvent } from '@vantor/contract';
 import { checkArrivals } from './activity-merge';
 
 export const ARRIVAL_MARK_MS = 2_600;

@@ -1,6 +1,6 @@
 import { AlertTriangle, MessageSquare } from 'lucide-react';
 import { errorMessage } from '../../../core/hooks';
-import { displayName, type IssueComment } from '../../../core/records';
+import { displayName, type IssueComment } from '@vantor/contract';
 import {
   Avatar,
   Button,

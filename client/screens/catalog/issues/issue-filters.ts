@@ -1,6 +1,6 @@
 import type { FilterChoice } from '../../../kit';
 import type { IssueState } from '../../../core/vocabulary';
-import { displayName, type Label, type PullRequest, type User } from '../../../core/records';
+import { displayName, type Label, type PullRequest, type User } from '@vantor/contract';
 import type { IssueChange, ShownIssue } from './api/issue-local-store';
 
 /** Each filter holds a value or "all"; the state starts at open issues. */

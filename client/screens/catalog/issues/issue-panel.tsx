@@ -2,7 +2,7 @@ import { CheckCircle2, CircleDot, MessageSquare, X } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel } from '../../../core/format';
 import { errorMessage } from '../../../core/hooks';
-import { displayName, type Label, type User } from '../../../core/records';
+import { displayName, type Label, type User } from '@vantor/contract';
 import { useAuthStore } from '../../../core/session';
 import { useToast } from '../../../core/toast';
 import {

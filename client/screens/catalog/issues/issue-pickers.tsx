@@ -1,4 +1,4 @@
-import { displayName, type Label, type User } from '../../../core/records';
+import { displayName, type Label, type User } from '@vantor/contract';
 import { Avatar, Tag } from '../../../kit';
 import { ChoicePicker } from './choice-picker';
 

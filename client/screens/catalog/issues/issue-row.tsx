@@ -1,7 +1,7 @@
 import { MessageSquare } from 'lucide-react';
 import { countLabel, formatDateTime, formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import { displayName } from '../../../core/records';
+import { displayName } from '@vantor/contract';
 import { AvatarGroup, cx, Tag } from '../../../kit';
 import type { ShownIssue } from './api/issue-local-store';
 import { issueVerb, IssueStateIcon } from './issue-state-icon';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Milestone, PullRequest } from '../../../core/records';
+import type { Milestone, PullRequest } from '@vantor/contract';
 import { authStore } from '../../../core/session';
 import { STORAGE_KEYS } from '../../../core/stores';
 import { apiFailure, stubApi } from '../../../test/api-stub';

@@ -1,7 +1,7 @@
 import { AlertTriangle } from 'lucide-react';
 import { useState } from 'react';
 import { errorMessage } from '../../../core/hooks';
-import type { Issue, Label, Repository, User } from '../../../core/records';
+import type { Issue, Label, Repository, User } from '@vantor/contract';
 import { useToast } from '../../../core/toast';
 import {
   Button,

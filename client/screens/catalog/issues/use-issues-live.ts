@@ -2,10 +2,10 @@ import type { QueryKey } from '@tanstack/react-query';
 import { queryKeys } from '../../../core/query';
 import {
   REALTIME_EVENTS,
-  topicOf,
   useRealtimeInvalidations,
   type RealtimeEvent,
 } from '../../../core/realtime';
+import { topicOf } from '@vantor/contract';
 import { useAuthStore } from '../../../core/session';
 import { issueCommentsKey } from './api/get-issues';
 

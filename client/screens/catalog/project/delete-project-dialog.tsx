@@ -3,7 +3,7 @@ import { useId, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { errorMessage } from '../../../core/hooks';
 import { useDeleteProject, useRestoreProject } from '../../../core/projects';
-import type { Project } from '../../../core/records';
+import type { Project } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { useToast } from '../../../core/toast';
 import {

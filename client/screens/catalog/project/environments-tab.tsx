@@ -1,6 +1,6 @@
 import { GitBranch, Server, ShieldCheck, Zap } from 'lucide-react';
 import { shortSha } from '../../../core/format';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { EnvironmentStatus } from '../../../core/vocabulary';
 import {

@@ -1,4 +1,4 @@
-import type { OrganizationMember, Uuid } from '../../../core/records';
+import type { OrganizationMember, Uuid } from '@vantor/contract';
 import { hasPermission, Role, roleRank } from '../../../core/vocabulary';
 
 /** A role this client does not know ranks below every known one. */

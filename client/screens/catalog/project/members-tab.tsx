@@ -1,6 +1,6 @@
 import { Shield, ShieldCheck, UserPlus, Users } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { displayName, type OrganizationMember } from '../../../core/records';
+import { displayName, type OrganizationMember } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { Role } from '../../../core/vocabulary';
 import {

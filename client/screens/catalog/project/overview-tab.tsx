@@ -1,6 +1,6 @@
 import { FolderGit2, History, Server } from 'lucide-react';
 import { countLabel, formatDate, formatDateTime } from '../../../core/format';
-import type { ActivityEvent, Environment, Project } from '../../../core/records';
+import type { ActivityEvent, Environment, Project } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import {
   activityKindStyle,

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { projectEditStore } from '../../../core/projects';
-import type { Project, User } from '../../../core/records';
+import type { Project, User } from '@vantor/contract';
 import { authStore } from '../../../core/session';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';

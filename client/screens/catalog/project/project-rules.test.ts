@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { OrganizationMember, Project } from '../../../core/records';
+import type { OrganizationMember, Project } from '@vantor/contract';
 import { Role } from '../../../core/vocabulary';
 import {
   memberLockReason,

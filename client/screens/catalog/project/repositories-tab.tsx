@@ -1,6 +1,6 @@
 import { FolderGit2, GitBranch, Lock, Plus, Star } from 'lucide-react';
 import { formatCount } from '../../../core/format';
-import type { Repository } from '../../../core/records';
+import type { Repository } from '@vantor/contract';
 import {
   Button,
   DataCell,

@@ -1,5 +1,5 @@
 import { projectSlug, type ProjectEdit } from '../../../core/projects';
-import type { Project } from '../../../core/records';
+import type { Project } from '@vantor/contract';
 
 export interface ProjectFields {
   readonly name: string;

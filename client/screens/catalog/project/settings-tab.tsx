@@ -3,7 +3,7 @@ import { useId, useState } from 'react';
 import { countLabel } from '../../../core/format';
 import { errorMessage } from '../../../core/hooks';
 import { useUpdateProject } from '../../../core/projects';
-import type { Project } from '../../../core/records';
+import type { Project } from '@vantor/contract';
 import { useToast } from '../../../core/toast';
 import {
   Button,

@@ -7,7 +7,7 @@ import {
   useProjectList,
 } from '../../../core/projects';
 import { itemsOf, useMembers, useOrganizations } from '../../../core/query';
-import type { Project } from '../../../core/records';
+import type { Project } from '@vantor/contract';
 import { useAuthStore } from '../../../core/session';
 import { OPEN_PULL_REQUEST_STATUSES } from '../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../core/workspace';

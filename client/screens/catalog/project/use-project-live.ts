@@ -1,4 +1,5 @@
-import { topicOf, useRealtimeInvalidations } from '../../../core/realtime';
+import { useRealtimeInvalidations } from '../../../core/realtime';
+import { topicOf } from '@vantor/contract';
 import { projectCardKeysOf, useProjectsLive } from '../projects/use-projects-live';
 
 /** Keeps the figures, environments and activity current while work goes on elsewhere. */

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { addMember } from '../../../core/api';
 import { errorMessage } from '../../../core/hooks';
 import { queryKeys } from '../../../core/query';
-import { displayName, type OrganizationMember, type Uuid } from '../../../core/records';
+import { displayName, type OrganizationMember, type Uuid } from '@vantor/contract';
 import { useToast } from '../../../core/toast';
 import { Role } from '../../../core/vocabulary';
 

@@ -2,7 +2,7 @@ import { FolderGit2, GitPullRequest, Server } from 'lucide-react';
 import { Link } from 'react-router';
 import { countLabel } from '../../../core/format';
 import type { ProjectSummary } from '../../../core/projects';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { cx, RelativeTime, StaggeredItem, StatusDot, Tooltip } from '../../../kit';
 import { EnvironmentKind, EnvironmentStatus } from '../../../core/vocabulary';

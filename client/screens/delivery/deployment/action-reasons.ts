@@ -1,4 +1,4 @@
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { isInProgress } from '../../shared/delivery/deployment-timing';
 import { openableUrl } from '../../shared/delivery/preview-host';
 

@@ -3,7 +3,7 @@ import { Fragment, type ReactNode } from 'react';
 import { Link } from 'react-router';
 import { openExternal } from '../../../core/bridge';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { cx, focusRing, StatusPill } from '../../../kit';
 import { deploymentElapsedMs, startTimeOf } from '../../shared/delivery/deployment-timing';

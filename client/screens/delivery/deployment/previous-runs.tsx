@@ -2,7 +2,7 @@ import { History } from 'lucide-react';
 import { Link } from 'react-router';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { DeploymentStatus } from '../../../core/vocabulary';
 import { EmptyState, focusRing, cx, Skeleton } from '../../../kit';

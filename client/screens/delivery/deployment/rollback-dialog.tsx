@@ -2,7 +2,7 @@ import { RotateCcw } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { ConfirmDialog, cx } from '../../../kit';
 import { startTimeOf } from '../../shared/delivery/deployment-timing';
 import { environmentLabel } from '../../shared/delivery/environment-label';

@@ -1,4 +1,4 @@
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { startMsOf } from '../../shared/delivery/deployment-timing';
 
 type Run = Pick<

@@ -1,5 +1,5 @@
 import { formatDuration } from '../../../core/format';
-import type { DeploymentLogLine, DeploymentStep } from '../../../core/records';
+import type { DeploymentLogLine, DeploymentStep } from '@vantor/contract';
 import { StepStatus } from '../../../core/vocabulary';
 import { stepElapsedMs } from '../../shared/delivery/deployment-timing';
 

@@ -2,7 +2,7 @@ import { ChevronDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { formatTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import type { DeploymentLogLine, DeploymentStep } from '../../../core/records';
+import type { DeploymentLogLine, DeploymentStep } from '@vantor/contract';
 import {
   Collapsible,
   CollapsibleContent,

@@ -1,6 +1,6 @@
 import { FilterX } from 'lucide-react';
 import { useMemo } from 'react';
-import type { Environment, Project } from '../../../core/records';
+import type { Environment, Project } from '@vantor/contract';
 import { DeploymentStatus } from '../../../core/vocabulary';
 import {
   Button,

@@ -1,4 +1,4 @@
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { isFinished, isInProgress, startMsOf } from '../../shared/delivery/deployment-timing';
 
 export const SERIES_DAYS = 7;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Environment, Project } from '../../../core/records';
+import type { Environment, Project } from '@vantor/contract';
 import { environmentChoices } from './environment-choices';
 
 const project = (id: string, name: string) => ({ id, name }) as Project;

@@ -1,4 +1,4 @@
-import type { Environment, Project } from '../../../core/records';
+import type { Environment, Project } from '@vantor/contract';
 import type { FilterChoice } from '../../../kit';
 
 /**

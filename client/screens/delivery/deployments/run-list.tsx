@@ -1,7 +1,7 @@
 import { Rocket } from 'lucide-react';
 import { useRef, type KeyboardEvent } from 'react';
 import { countLabel } from '../../../core/format';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { Button, EmptyState, Skeleton, VirtualList, type VirtualListHandle } from '../../../kit';
 import { DeploymentRow } from '../../shared/delivery/deployment-row';
 import { RequestErrorPanel } from '../../shared/delivery/request-error-panel';

@@ -1,5 +1,5 @@
 import { Maximize2, MousePointerClick } from 'lucide-react';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { ButtonLink, EmptyState, Panel } from '../../../kit';
 import { environmentLabel } from '../../shared/delivery/environment-label';

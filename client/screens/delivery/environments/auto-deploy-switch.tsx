@@ -1,4 +1,4 @@
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { Switch } from '../../../kit';
 import type { EnvironmentActions } from './use-environment-actions';
 

@@ -1,6 +1,6 @@
 import { Trash2 } from 'lucide-react';
 import { useState } from 'react';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import {
   Button,
   Dialog,

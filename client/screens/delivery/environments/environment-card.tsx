@@ -1,7 +1,7 @@
 import { GitBranch, History, Settings, Trash2 } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
-import type { DeploymentTarget, Environment } from '../../../core/records';
+import type { DeploymentTarget, Environment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { Avatar, Button, CopyButton, StatusDot, Tooltip } from '../../../kit';
 import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';

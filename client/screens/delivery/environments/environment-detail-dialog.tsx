@@ -1,7 +1,7 @@
 import { GitBranch, History, KeyRound, Activity, Settings, SlidersHorizontal } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatDateTime, formatRelativeTime } from '../../../core/format';
-import type { DeploymentTarget, Environment } from '../../../core/records';
+import type { DeploymentTarget, Environment } from '@vantor/contract';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import {
   Button,

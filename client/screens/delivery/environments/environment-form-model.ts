@@ -1,6 +1,6 @@
 import type { EnvironmentChanges, NewEnvironment } from '../../../core/api';
 import { buildSettings } from '../../../core/config';
-import type { Environment, Uuid } from '../../../core/records';
+import type { Environment, Uuid } from '@vantor/contract';
 import type { EnvironmentKind } from '../../../core/vocabulary';
 
 export const NO_TARGET = '__none__';

@@ -1,7 +1,7 @@
 import { Globe, TriangleAlert } from 'lucide-react';
 import { useState, type FormEvent } from 'react';
 import { errorMessage } from '../../../core/hooks';
-import type { DeploymentTarget, Environment, Uuid } from '../../../core/records';
+import type { DeploymentTarget, Environment, Uuid } from '@vantor/contract';
 import { useToast } from '../../../core/toast';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import {

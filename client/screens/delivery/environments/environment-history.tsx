@@ -1,7 +1,7 @@
 import { ChevronRight, GitCommitHorizontal } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { formatDuration, formatRelativeTime } from '../../../core/format';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { Avatar, EmptyState, VirtualList } from '../../../kit';
 import { DeploymentStatusPill } from './environment-displays';

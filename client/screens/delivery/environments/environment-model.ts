@@ -1,4 +1,4 @@
-import type { Deployment, Environment } from '../../../core/records';
+import type { Deployment, Environment } from '@vantor/contract';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import { isInProgress } from '../../shared/delivery/deployment-timing';
 

@@ -1,6 +1,6 @@
 import { Badge, Skeleton, VirtualList, cx } from '../../../kit';
 import { useIsNarrowWindow } from '../../../core/hooks';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import { EnvironmentCard, type EnvironmentCardProps } from './environment-card';
 import type { KindSection } from './environment-model';

@@ -1,8 +1,8 @@
 import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Environment } from '../../../core/records';
-import { realtimeClient, topicOf } from '../../../core/realtime';
+import { type Environment, topicOf } from '@vantor/contract';
+import { realtimeClient } from '../../../core/realtime';
 import { authStore } from '../../../core/session';
 import { workspaceStore } from '../../../core/workspace';
 import { apiFailure, stubApi, type StubHandler } from '../../../test/api-stub';

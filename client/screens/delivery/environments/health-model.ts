@@ -1,4 +1,4 @@
-import type { Deployment, DeploymentStep } from '../../../core/records';
+import type { Deployment, DeploymentStep } from '@vantor/contract';
 import type { Tone } from '../../../core/vocabulary';
 
 export interface HealthStatus {

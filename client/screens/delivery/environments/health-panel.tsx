@@ -1,7 +1,7 @@
 import { Activity, RefreshCw } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatDateTime, formatDuration, formatRelativeTime } from '../../../core/format';
-import type { Deployment, Environment } from '../../../core/records';
+import type { Deployment, Environment } from '@vantor/contract';
 import { Button, Pill } from '../../../kit';
 import { healthEndpoint, healthResult, healthStatus, healthStep } from './health-model';
 

@@ -1,4 +1,4 @@
-import type { DeploymentTarget, Environment } from '../../../core/records';
+import type { DeploymentTarget, Environment } from '@vantor/contract';
 import { DeploymentStrategy, EnvironmentKind } from '../../../core/vocabulary';
 import { cx } from '../../../kit';
 import { cutText } from './environment-model';

@@ -1,5 +1,5 @@
 import { Rocket, Undo2 } from 'lucide-react';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { DisabledReasonButton } from '../../shared/delivery/disabled-reason-button';
 import {
   deployBlocker,

@@ -2,7 +2,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { errorMessage } from '../../../core/hooks';
 import { rollbackMutation, startDeploymentMutation } from '../../../core/query';
-import type { Deployment, Environment } from '../../../core/records';
+import type { Deployment, Environment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { useToast } from '../../../core/toast';
 import { usePendingIds, useUpdateEnvironment } from './api/use-environment-mutations';

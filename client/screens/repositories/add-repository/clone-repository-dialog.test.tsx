@@ -1,7 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Repository } from '../../../core/records';
+import type { Repository } from '@vantor/contract';
 import { authStore } from '../../../core/session';
 import { localPathStore } from '../../../core/stores';
 import { ToastProvider, useToasts } from '../../../core/toast';

@@ -9,7 +9,7 @@ import {
   useGitProgress,
   validateCloneUrl,
 } from '../../../core/git';
-import type { Repository, Uuid } from '../../../core/records';
+import type { Repository, Uuid } from '@vantor/contract';
 import { localPathStore } from '../../../core/stores';
 import { useToast } from '../../../core/toast';
 import { useWorkspaceStore } from '../../../core/workspace';

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { isDesktop } from '../../../core/bridge';
 import { countLabel } from '../../../core/format';
 import { useDebouncedValue } from '../../../core/hooks';
-import type { Repository, Uuid } from '../../../core/records';
+import type { Repository, Uuid } from '@vantor/contract';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {
   Button,

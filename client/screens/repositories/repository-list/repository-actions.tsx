@@ -1,7 +1,7 @@
 import { RefreshCw, Settings } from 'lucide-react';
 import { Link } from 'react-router';
 import { syncDisabledReason } from '../../../core/git';
-import type { Repository } from '../../../core/records';
+import type { Repository } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import {
   Button,

@@ -1,7 +1,8 @@
 import { GitBranch, GitPullRequest, Star } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatCount } from '../../../core/format';
-import { inferLanguage, INFERRED_LANGUAGE_NOTE, type Repository } from '../../../core/records';
+import { INFERRED_LANGUAGE_NOTE, inferLanguage } from '../../../core/records';
+import { type Repository } from '@vantor/contract';
 import { Tooltip } from '../../../kit';
 
 // The facts are no tab stops (a list of cards would have dozens); the tooltip shows on hover

@@ -1,4 +1,4 @@
-import type { Uuid } from '../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import {
   Button,
   SearchInput,

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { gitErrorMessage, useGitFetchAt } from '../../../core/git';
-import type { Repository, Uuid } from '../../../core/records';
+import type { Repository, Uuid } from '@vantor/contract';
 import { useToast } from '../../../core/toast';
 
 /**

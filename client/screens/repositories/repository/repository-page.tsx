@@ -6,7 +6,7 @@ import { useProject } from '../../../core/projects';
 import { formatCount } from '../../../core/format';
 import { useAddressTab } from '../../../core/hooks';
 import { useBranches } from '../../../core/query';
-import type { Repository } from '../../../core/records';
+import type { Repository } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { useLocalRepositoryPath } from '../../../core/stores';
 import { useVisitRepository, useWorkspaceStore } from '../../../core/workspace';

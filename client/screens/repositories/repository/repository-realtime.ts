@@ -1,7 +1,7 @@
 import type { QueryKey } from '@tanstack/react-query';
 import { queryKeys } from '../../../core/query';
-import { topicOf, useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
-import type { Uuid } from '../../../core/records';
+import { useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
+import { topicOf, type Uuid } from '@vantor/contract';
 
 /** Branches, commits and pull requests of the repository sit under this prefix. */
 const partsOf = (id: Uuid): QueryKey => [...queryKeys.repositories.all, id];

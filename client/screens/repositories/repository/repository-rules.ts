@@ -1,4 +1,4 @@
-import type { Branch, Repository } from '../../../core/records';
+import type { Branch, Repository } from '@vantor/contract';
 
 /** The workspace's branch when this repository has it, else the default branch, else "main". */
 export function currentBranchOf(

@@ -1,6 +1,6 @@
 import { Activity } from 'lucide-react';
 import { Link } from 'react-router';
-import type { ActivityEvent } from '../../../core/records';
+import type { ActivityEvent } from '@vantor/contract';
 import { activityTarget } from '../../../core/activity-target';
 import { routes } from '../../../core/routes';
 import { ActivityKind } from '../../../core/vocabulary';

@@ -1,5 +1,10 @@
-import type { Deployment, Environment, Notification, PullRequest } from '../../../core/records';
-import { displayName } from '../../../core/records';
+import {
+  type Deployment,
+  type Environment,
+  type Notification,
+  type PullRequest,
+  displayName,
+} from '@vantor/contract';
 import { notificationRoute } from '../../../core/notifications';
 import { routes } from '../../../core/routes';
 import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';

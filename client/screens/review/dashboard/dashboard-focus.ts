@@ -1,4 +1,4 @@
-import type { Branch, Environment, PullRequest } from '../../../core/records';
+import type { Branch, Environment, PullRequest } from '@vantor/contract';
 import { timeOf } from './day-windows';
 
 export const BRANCH_ROWS = 6;

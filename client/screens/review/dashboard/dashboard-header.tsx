@@ -1,7 +1,7 @@
 import { FolderGit2, GitBranchPlus, GitPullRequestCreate, Rocket } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { Link } from 'react-router';
-import type { Project, Repository } from '../../../core/records';
+import type { Project, Repository } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { Button, cx, focusRing, ReasonTooltip, Skeleton } from '../../../kit';
 import { BranchLabel } from '../../shared/pull-requests/branch-label';

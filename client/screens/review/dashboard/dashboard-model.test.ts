@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Notification, PullRequest } from '../../../core/records';
+import type { Notification, PullRequest } from '@vantor/contract';
 import { deployment } from '../../../test/deployment-fixtures';
 import { environment } from '../../../test/environment-fixtures';
 import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';

@@ -5,7 +5,7 @@ import { DetailsPanel } from '../../../core/details-panel';
 import { useCopyToClipboard, useNow } from '../../../core/hooks';
 import { useMarkNotificationRead } from '../../../core/notifications';
 import { itemsOf } from '../../../core/query';
-import type { Page, PullRequest } from '../../../core/records';
+import type { Page, PullRequest } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { useAuthStore } from '../../../core/session';
 import { useToast } from '../../../core/toast';

@@ -1,6 +1,7 @@
 import type { QueryKey } from '@tanstack/react-query';
 import { queryKeys } from '../../../core/query';
-import { topicOf, useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
+import { useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
+import { topicOf } from '@vantor/contract';
 
 /** What each event of the project makes stale on the dashboard. */
 export function dashboardKeysOf(event: Pick<RealtimeEvent, 'event'>): readonly QueryKey[] {

@@ -1,4 +1,4 @@
-import type { Deployment, Environment, PullRequest, ReviewRequest } from '../../../core/records';
+import type { Deployment, Environment, PullRequest, ReviewRequest } from '@vantor/contract';
 import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 import { dayWindows, timeOf } from './day-windows';
 

@@ -1,7 +1,7 @@
 import { Lock, Server } from 'lucide-react';
 import { Link } from 'react-router';
 import { shortSha } from '../../../core/format';
-import type { Deployment, Environment } from '../../../core/records';
+import type { Deployment, Environment } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { EnvironmentKind, EnvironmentStatus } from '../../../core/vocabulary';
 import {

@@ -1,5 +1,5 @@
 import { GitPullRequest } from 'lucide-react';
-import type { PullRequest } from '../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { Button, ButtonLink, PanelLink, ReasonTooltip } from '../../../kit';
 import { PullRequestRow } from '../../shared/pull-requests/pull-request-row/pull-request-row';

@@ -1,6 +1,6 @@
 import { Rocket, TriangleAlert } from 'lucide-react';
 import { useState } from 'react';
-import type { Environment } from '../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { EnvironmentKind } from '../../../core/vocabulary';
 import {
   Button,

@@ -1,4 +1,4 @@
-import type { Deployment, Environment, PullRequest } from '../../../core/records';
+import type { Deployment, Environment, PullRequest } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import type { Tone } from '../../../core/vocabulary';
 import { dayWindows, timeOf } from './day-windows';

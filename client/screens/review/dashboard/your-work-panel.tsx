@@ -1,7 +1,7 @@
 import { ArrowDown, ArrowUp, GitBranch, ListChecks } from 'lucide-react';
 import { Link } from 'react-router';
 import { formatDuration } from '../../../core/format';
-import type { Branch, CheckRun, Environment, PullRequest } from '../../../core/records';
+import type { Branch, CheckRun, Environment, PullRequest } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { BranchStatus, CheckStatus } from '../../../core/vocabulary';
 import {

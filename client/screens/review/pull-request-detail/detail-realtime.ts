@@ -1,7 +1,7 @@
 import type { QueryKey } from '@tanstack/react-query';
 import { queryKeys } from '../../../core/query';
-import { topicOf, useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
-import type { Uuid } from '../../../core/records';
+import { useRealtimeInvalidations, type RealtimeEvent } from '../../../core/realtime';
+import { topicOf, type Uuid } from '@vantor/contract';
 
 /** What an event on the pull request's topic makes out of date on this page. */
 export function detailInvalidations(event: RealtimeEvent, id: Uuid): QueryKey[] {

@@ -8,7 +8,7 @@ import {
   XCircle,
 } from 'lucide-react';
 import type { ReactElement } from 'react';
-import { displayName, type ActivityEvent } from '../../../core/records';
+import { displayName, type ActivityEvent } from '@vantor/contract';
 import type { Tone } from '../../../core/vocabulary';
 import { Avatar, IconCircle } from '../../../kit';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Branch, PullRequest } from '../../../core/records';
+import type { Branch, PullRequest } from '@vantor/contract';
 import { pullRequest, reviewRequest } from '../../../test/pull-request-fixtures';
 import { defaultCommitSubject, mergeState } from './merge-rules';
 

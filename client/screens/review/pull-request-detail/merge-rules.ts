@@ -1,5 +1,5 @@
 import { formatCount } from '../../../core/format';
-import { displayName, type Branch, type PullRequest } from '../../../core/records';
+import { displayName, type Branch, type PullRequest } from '@vantor/contract';
 import type { MergeMethod } from '../../../core/vocabulary';
 import { reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 

@@ -7,7 +7,7 @@ import { formatCount } from '../../../core/format';
 import { useAddressTab, useMediaQuery } from '../../../core/hooks';
 import { useProject } from '../../../core/projects';
 import { useShortcut } from '../../../core/shortcuts';
-import type { PullRequest } from '../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { uiStore, useUiStore } from '../../../core/stores';
 import type { MergeMethod } from '../../../core/vocabulary';
 import { useVisitRepository } from '../../../core/workspace';

@@ -1,4 +1,4 @@
-import { displayName, type Review } from '../../../core/records';
+import { displayName, type Review } from '@vantor/contract';
 import { ReviewState, type Tone } from '../../../core/vocabulary';
 import { Badge, cx, RelativeTime, StatusDot, toneTextClass } from '../../../kit';
 

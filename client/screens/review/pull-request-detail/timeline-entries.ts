@@ -1,4 +1,4 @@
-import type { ActivityEvent, Review } from '../../../core/records';
+import type { ActivityEvent, Review } from '@vantor/contract';
 import { timeOf } from '../../shared/pull-requests/pull-request-parts';
 
 export type TimelineEntry =

@@ -1,5 +1,5 @@
 import { useAuthStore } from '../../../core/session';
-import type { PullRequest } from '../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 
 /** Whether the signed-in user opened the pull request. */
 export function useViewerIsAuthor(pullRequest: Pick<PullRequest, 'author'>): boolean {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Repository } from '../../../core/records';
+import type { Repository } from '@vantor/contract';
 import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { buildFacets } from './pull-request-facets';
 

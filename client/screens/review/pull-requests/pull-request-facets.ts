@@ -1,4 +1,4 @@
-import { displayName, type PullRequest, type Repository } from '../../../core/records';
+import { displayName, type PullRequest, type Repository } from '@vantor/contract';
 import type { FilterChoice } from '../../../kit';
 import { labelsOf, reviewersOf } from '../../shared/pull-requests/pull-request-parts';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { PullRequest } from '../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { pullRequest } from '../../../test/pull-request-fixtures';
 import { DEFAULT_FILTERS, type PullRequestFilters } from './pull-request-filters';
 import {

@@ -1,4 +1,4 @@
-import type { PullRequest, Uuid } from '../../../core/records';
+import type { PullRequest, Uuid } from '@vantor/contract';
 import { PullRequestStatus } from '../../../core/vocabulary';
 import { labelsOf, timeOf } from '../../shared/pull-requests/pull-request-parts';
 import {

@@ -1,4 +1,4 @@
-import type { Uuid } from '../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 
 /** The pull request opened on its Files tab, named even though it is the default tab. */

@@ -17,7 +17,7 @@ import {
   parseTimestamp,
 } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import { displayName, type ChecksSummary } from '../../../core/records';
+import { displayName, type ChecksSummary } from '@vantor/contract';
 import { CheckStatus, type Tone } from '../../../core/vocabulary';
 import { Avatar, Button, cx, focusRing, Pill, StatusPill, Tooltip } from '../../../kit';
 import type { ReviewEntry, ReviewQueueId } from './review-queues';

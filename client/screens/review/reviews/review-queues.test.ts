@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { PullRequest, ReviewRequest } from '../../../core/records';
+import type { PullRequest, ReviewRequest } from '@vantor/contract';
 import { pullRequest, reviewRequest, user } from '../../../test/pull-request-fixtures';
 import { reviewFigures } from './review-figures';
 import { buildReviewQueues, median, queueById, type ReviewQueueId } from './review-queues';

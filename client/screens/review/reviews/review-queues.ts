@@ -1,4 +1,4 @@
-import type { PullRequest, ReviewRequest, Uuid } from '../../../core/records';
+import type { PullRequest, ReviewRequest, Uuid } from '@vantor/contract';
 import { OPEN_PULL_REQUEST_STATUSES } from '../../../core/vocabulary';
 import { reviewersOf, timeOf } from '../../shared/pull-requests/pull-request-parts';
 

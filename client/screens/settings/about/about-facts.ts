@@ -1,6 +1,6 @@
 import { ApiError } from '../../../core/api';
 import { formatDuration } from '../../../core/format';
-import type { HealthStatus } from '../../../core/records';
+import type { HealthStatus } from '@vantor/contract';
 import type { Tone } from '../../../core/vocabulary';
 
 const versionAfter = (userAgent: string, marker: RegExp): string | null => {

@@ -20,7 +20,7 @@ import {
   SelectTrigger,
   SelectValue,
 } from '../../../kit';
-import type { Organization } from '../../../core/records';
+import type { Organization } from '@vantor/contract';
 import { fieldNote, SettingsField } from '../parts/settings-field';
 import { useInviteMember } from './api/use-member-mutations';
 import { canGrantOwner, invitationAddress, newInvitation } from '../../shared/members/member-rules';

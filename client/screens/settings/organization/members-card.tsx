@@ -3,7 +3,7 @@ import { UserMinus, UserPlus, Users } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel, formatRelativeTime } from '../../../core/format';
 import { useNow } from '../../../core/hooks';
-import { displayName, type Organization, type OrganizationMember } from '../../../core/records';
+import { displayName, type Organization, type OrganizationMember } from '@vantor/contract';
 import { Role } from '../../../core/vocabulary';
 import {
   Avatar,

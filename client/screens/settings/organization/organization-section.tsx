@@ -1,7 +1,7 @@
 import { Building2 } from 'lucide-react';
 import { useState } from 'react';
 import { useViewerRole } from '../../../core/query';
-import type { Organization } from '../../../core/records';
+import type { Organization } from '@vantor/contract';
 import { canAct } from '../../../core/vocabulary';
 import { Avatar, EmptyState, Input } from '../../../kit';
 import { SettingsCard } from '../parts/settings-card';

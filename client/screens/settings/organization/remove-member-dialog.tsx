@@ -1,6 +1,6 @@
 import { UserMinus } from 'lucide-react';
 import { ApiError, lacksOperation } from '../../../core/api';
-import { displayName, type Organization, type OrganizationMember } from '../../../core/records';
+import { displayName, type Organization, type OrganizationMember } from '@vantor/contract';
 import {
   Button,
   Dialog,

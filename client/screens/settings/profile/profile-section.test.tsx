@@ -1,7 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { User } from '../../../core/records';
+import type { User } from '@vantor/contract';
 import { authStore } from '../../../core/session';
 import { settingsStore } from '../../../core/stores';
 import { apiFailure, stubApi } from '../../../test/api-stub';

@@ -2,7 +2,7 @@ import { Check } from 'lucide-react';
 import { memo, useCallback, useEffect, useMemo, useState, type FormEvent } from 'react';
 import { ApiError } from '../../../core/api';
 import { formatDateTime } from '../../../core/format';
-import type { User } from '../../../core/records';
+import type { User } from '@vantor/contract';
 import { authStore, useAuthStore } from '../../../core/session';
 import { settingsStore, systemTimeZone, useSettingsStore } from '../../../core/stores';
 import {

@@ -3,7 +3,7 @@ import { ScrollText, Search } from 'lucide-react';
 import { useState } from 'react';
 import { formatDateTime } from '../../../core/format';
 import { useSessionReady, useViewerRole } from '../../../core/query';
-import type { AuditEntry } from '../../../core/records';
+import type { AuditEntry } from '@vantor/contract';
 import { canAct, lowestRoleFor } from '../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../core/workspace';
 import {

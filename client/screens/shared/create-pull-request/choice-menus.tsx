@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { countLabel } from '../../../core/format';
-import { displayName, type Label, type User, type Uuid } from '../../../core/records';
+import { displayName, type Label, type User, type Uuid } from '@vantor/contract';
 import {
   Avatar,
   Button,

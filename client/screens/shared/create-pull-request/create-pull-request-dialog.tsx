@@ -1,6 +1,6 @@
 import { ArrowRight } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import type { Label as LabelRecord, Uuid } from '../../../core/records';
+import type { Label as LabelRecord, Uuid } from '@vantor/contract';
 import { useWorkspaceStore } from '../../../core/workspace';
 import { branchesQuery, useMembers } from '../../../core/query';
 import { useQuery } from '@tanstack/react-query';

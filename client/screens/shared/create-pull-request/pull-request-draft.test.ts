@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Branch, Commit } from '../../../core/records';
+import type { Branch, Commit } from '@vantor/contract';
 import { compareBranches, defaultBranches, validateDraft } from './pull-request-draft';
 
 const branch = (name: string, ahead: number) => ({ name, ahead }) as Branch;

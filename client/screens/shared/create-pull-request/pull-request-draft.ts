@@ -1,4 +1,4 @@
-import { commitSubject, type Branch, type Commit, type Repository } from '../../../core/records';
+import { commitSubject, type Branch, type Commit, type Repository } from '@vantor/contract';
 
 export interface Comparison {
   readonly commits: number;

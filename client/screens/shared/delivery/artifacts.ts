@@ -1,4 +1,4 @@
-import type { Deployment, DeploymentLogLine } from '../../../core/records';
+import type { Deployment, DeploymentLogLine } from '@vantor/contract';
 import { logText } from './log-lines';
 
 /** Something a run produced, made here from the run and its log; nothing is fetched. */

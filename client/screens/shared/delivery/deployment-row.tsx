@@ -1,7 +1,7 @@
 import { Rocket } from 'lucide-react';
 import type { KeyboardEvent } from 'react';
 import { formatRelativeTime } from '../../../core/format';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { DeploymentStatus } from '../../../core/vocabulary';
 import { cx, focusRing, toneClass } from '../../../kit';
 import { startTimeOf } from './deployment-timing';

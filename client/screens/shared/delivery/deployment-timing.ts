@@ -1,5 +1,5 @@
 import { parseTimestamp } from '../../../core/format';
-import type { Deployment, DeploymentStep } from '../../../core/records';
+import type { Deployment, DeploymentStep } from '@vantor/contract';
 import { ACTIVE_DEPLOYMENT_STATUSES } from '../../../core/vocabulary';
 
 /** When a run began: its start, or its creation while it has not started. */

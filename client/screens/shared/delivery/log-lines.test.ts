@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DeploymentLogLine } from '../../../core/records';
+import type { DeploymentLogLine } from '@vantor/contract';
 import { logLine } from '../../../test/deployment-fixtures';
 import {
   highlightParts,

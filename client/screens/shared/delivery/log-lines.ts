@@ -1,4 +1,4 @@
-import type { DeploymentLogLine } from '../../../core/records';
+import type { DeploymentLogLine } from '@vantor/contract';
 import { LogLevel } from '../../../core/vocabulary';
 
 export type LogMinimum = LogLevel;

@@ -1,7 +1,7 @@
 import { GitBranch } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatDateTime, formatDuration } from '../../../core/format';
-import type { Deployment } from '../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { DeploymentStatus, DeploymentStrategy } from '../../../core/vocabulary';
 import { Avatar } from '../../../kit';
 import { CopyableValue } from './copyable-value';

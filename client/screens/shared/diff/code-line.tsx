@@ -1,5 +1,5 @@
 import { memo } from 'react';
-import type { DiffSegment } from '../../../core/records';
+import type { DiffSegment } from '@vantor/contract';
 import { cx } from '../../../kit';
 import { TOKEN_KIND_CLASS, type LineTokens } from '../syntax';
 import { codePieces } from './code-pieces';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffHunk } from '../../../core/records';
+import type { DiffHunk } from '@vantor/contract';
 import { fileDiff, hunk } from '../../../test/diff-fixtures';
 import { buildDiffModel, displayColumns, hasLineChanges } from './diff-model';
 import { ignoreWhitespace } from './ignore-whitespace';

@@ -1,4 +1,4 @@
-import type { DiffHunk, DiffLine, FileDiff } from '../../../core/records';
+import type { DiffHunk, DiffLine, FileDiff } from '@vantor/contract';
 import { contentOf, hunksOf, isChange, linesOf } from './diff-parts';
 import { splitHunkHeader } from './hunk-header';
 import { withWordMarks } from './word-marks';

@@ -1,4 +1,4 @@
-import type { DiffHunk, DiffLine, DiffSegment, FileDiff } from '../../../core/records';
+import type { DiffHunk, DiffLine, DiffSegment, FileDiff } from '@vantor/contract';
 import { listOrEmpty } from '../pull-requests/pull-request-parts';
 
 // Diffs arrive unvalidated: a missing list reads as empty and missing text as "", so a

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ReviewThread } from '../../../core/records';
+import type { ReviewThread } from '@vantor/contract';
 import { fileDiff, hunk, reviewThread } from '../../../test/diff-fixtures';
 import { buildDiffModel, type DiffLineEntry } from './diff-model';
 import {

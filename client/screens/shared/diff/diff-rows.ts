@@ -1,4 +1,4 @@
-import type { ReviewThread } from '../../../core/records';
+import type { ReviewThread } from '@vantor/contract';
 import type { DiffView } from '../../../core/stores';
 import type { DiffSide } from '../../../core/vocabulary';
 import type { DiffLineEntry, DiffModel } from './diff-model';

@@ -1,4 +1,4 @@
-import type { DiffHunk } from '../../../core/records';
+import type { DiffHunk } from '@vantor/contract';
 
 const range = (start: number, count: number): string =>
   count === 1 ? String(start) : `${start},${count}`;

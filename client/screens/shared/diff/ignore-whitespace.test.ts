@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffHunk, FileDiff } from '../../../core/records';
+import type { DiffHunk, FileDiff } from '@vantor/contract';
 import { fileDiff, hunk } from '../../../test/diff-fixtures';
 import { ignoreWhitespace } from './ignore-whitespace';
 

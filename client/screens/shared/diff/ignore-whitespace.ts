@@ -1,4 +1,4 @@
-import type { DiffHunk, DiffLine, FileDiff } from '../../../core/records';
+import type { DiffHunk, DiffLine, FileDiff } from '@vantor/contract';
 import { contentOf, forEachChangeRun, hunksOf, linesOf } from './diff-parts';
 
 const WHITESPACE = /\s+/g;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DiffLine } from '../../../core/records';
+import type { DiffLine } from '@vantor/contract';
 import { hunk } from '../../../test/diff-fixtures';
 import { markedRanges, withWordMarks, wordMarks } from './word-marks';
 

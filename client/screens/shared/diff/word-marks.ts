@@ -1,4 +1,4 @@
-import type { DiffLine, DiffSegment } from '../../../core/records';
+import type { DiffLine, DiffSegment } from '@vantor/contract';
 import { contentOf, forEachChangeRun, segmentsOf } from './diff-parts';
 
 /** Lines longer than this are not compared word by word. */

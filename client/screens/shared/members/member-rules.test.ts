@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { OrganizationMember } from '../../../core/records';
+import type { OrganizationMember } from '@vantor/contract';
 import {
   canGrantOwner,
   invitationAddress,

@@ -1,5 +1,5 @@
 import type { Invitation } from '../../../core/stores';
-import type { OrganizationMember, Uuid } from '../../../core/records';
+import type { OrganizationMember, Uuid } from '@vantor/contract';
 import { canAct, type Role } from '../../../core/vocabulary';
 
 /** One row per person: a later entry replaces an earlier one but keeps its place. */

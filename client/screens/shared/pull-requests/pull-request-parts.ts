@@ -1,4 +1,4 @@
-import type { Label, PullRequest, ReviewRequest } from '../../../core/records';
+import type { Label, PullRequest, ReviewRequest } from '@vantor/contract';
 
 // Answers are not validated: a pull request without its lists must still show, not break.
 

@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { updatePullRequest } from '../../../core/api';
 import { errorMessage, useCopyToClipboard } from '../../../core/hooks';
 import { queryKeys } from '../../../core/query';
-import type { PullRequest } from '../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { routes } from '../../../core/routes';
 import { useToast } from '../../../core/toast';
 import type { PullRequestStatus } from '../../../core/vocabulary';

@@ -4,12 +4,11 @@ import { listActivities, type ActivityParams } from '../../../../core/api';
 import { activityKeyParams, pageWithItems, queryKeys } from '../../../../core/query';
 import {
   REALTIME_EVENTS,
-  topicOf,
   useRealtimeInvalidations,
   useRealtimeTopics,
   type RealtimeEvent,
 } from '../../../../core/realtime';
-import type { ActivityEvent, Uuid } from '../../../../core/records';
+import { topicOf, type ActivityEvent, type Uuid } from '@vantor/contract';
 import type { ActivityKind } from '../../../../core/vocabulary';
 import { mergeActivities, nextPageOf, withLiveActivity } from '../activity-merge';
 

@@ -8,7 +8,7 @@ import {
   pullRequestListQuery,
   useSessionReady,
 } from '../../../../core/query';
-import type { IssueComment, PullRequest, Uuid } from '../../../../core/records';
+import type { IssueComment, PullRequest, Uuid } from '@vantor/contract';
 import type { IssueState } from '../../../../core/vocabulary';
 import { useWorkspaceStore } from '../../../../core/workspace';
 import { applyIssueOverride, overrideOf, useIssueLocal } from './issue-local-store';

@@ -9,7 +9,7 @@ import {
   type Label,
   type User,
   type Uuid,
-} from '../../../../core/records';
+} from '@vantor/contract';
 import { createPersistedStore, STORAGE_KEYS } from '../../../../core/stores';
 import { IssueState } from '../../../../core/vocabulary';
 

@@ -8,7 +8,7 @@ import {
   type NewIssue,
 } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import type { Issue, IssueComment, Label, Page, User } from '../../../../core/records';
+import type { Issue, IssueComment, Label, Page, User } from '@vantor/contract';
 import { authStore } from '../../../../core/session';
 import { issueCommentsKey } from './get-issues';
 import { issueLocalStore, type IssueChange } from './issue-local-store';

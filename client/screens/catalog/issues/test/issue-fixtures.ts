@@ -1,4 +1,4 @@
-import type { Issue, IssueComment, Label, User } from '../../../../core/records';
+import type { Issue, IssueComment, Label, User } from '@vantor/contract';
 
 export const user = (login: string, name = login.toUpperCase()): User => ({
   id: `user-${login}`,

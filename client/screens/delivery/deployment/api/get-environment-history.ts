@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { deploymentListQuery } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 const HISTORY_LENGTH = 20;
 

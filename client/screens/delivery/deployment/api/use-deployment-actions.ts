@@ -9,7 +9,7 @@ import {
   rollbackMutation,
   startDeploymentMutation,
 } from '../../../../core/query';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
 

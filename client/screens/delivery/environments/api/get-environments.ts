@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { environmentListQuery, itemsOf, useSessionReady } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { deploymentListQueryOptions } from '../../../shared/delivery/api/get-deployments';
 
 /** The project's first 100 environments, the request the project's other screens make too. */

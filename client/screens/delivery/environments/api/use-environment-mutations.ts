@@ -7,7 +7,7 @@ import {
   type EnvironmentChanges,
   type NewEnvironment,
 } from '../../../../core/api';
-import type { Environment, Uuid } from '../../../../core/records';
+import type { Environment, Uuid } from '@vantor/contract';
 import { invalidateDelivery } from './invalidate-delivery';
 
 /** Refreshes everything a change to an environment can alter, once it succeeded. */

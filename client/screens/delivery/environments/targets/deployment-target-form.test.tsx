@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { buildSettings } from '../../../../core/config';
-import type { DeploymentTarget } from '../../../../core/records';
+import type { DeploymentTarget } from '@vantor/contract';
 import { apiFailure, stubApi, type StubAnswer } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { renderScreen } from '../../../../test/render-with-toasts';

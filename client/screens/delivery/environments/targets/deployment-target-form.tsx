@@ -1,7 +1,7 @@
 import { useEffect, useState, type FormEvent } from 'react';
 import { lacksOperation } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
-import type { DeploymentTarget, Uuid } from '../../../../core/records';
+import type { DeploymentTarget, Uuid } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 import { DeploymentStrategy, TargetKind } from '../../../../core/vocabulary';
 import {

@@ -1,6 +1,6 @@
 import { Boxes, Pencil, Plus } from 'lucide-react';
 import { countLabel } from '../../../../core/format';
-import type { DeploymentTarget, Environment } from '../../../../core/records';
+import type { DeploymentTarget, Environment } from '@vantor/contract';
 import { DeploymentStrategy } from '../../../../core/vocabulary';
 import {
   Badge,

@@ -1,4 +1,4 @@
-import type { DeploymentTarget } from '../../../../core/records';
+import type { DeploymentTarget } from '@vantor/contract';
 import { DeploymentStrategy } from '../../../../core/vocabulary';
 import { Badge } from '../../../../kit';
 import { readTargetConfig } from './target-config';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildSettings } from '../../../../core/config';
-import type { DeploymentTarget } from '../../../../core/records';
+import type { DeploymentTarget } from '@vantor/contract';
 import {
   buildTargetConfig,
   changeTargetKind,

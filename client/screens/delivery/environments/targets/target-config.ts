@@ -1,4 +1,4 @@
-import type { DeploymentTarget } from '../../../../core/records';
+import type { DeploymentTarget } from '@vantor/contract';
 import type { TargetKind } from '../../../../core/vocabulary';
 import {
   defaultValues,

@@ -2,7 +2,7 @@ import { KeyRound, Lock, Plus, RefreshCw, Replace, Trash2 } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { formatRelativeTime } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
-import type { Environment } from '../../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 import { Badge, Button, IconButton, Tooltip } from '../../../../kit';
 import { useEnvironmentVariables } from './use-environment-variables';

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useMemo, useSyncExternalStore } from 'react';
-import type { Environment } from '../../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { environmentVariablesStore } from './environment-variables-store';
 import { defaultVariables, withoutValue, type EnvironmentVariable } from './variable-rules';
 

@@ -1,5 +1,5 @@
 import { buildSettings } from '../../../../core/config';
-import type { Environment } from '../../../../core/records';
+import type { Environment } from '@vantor/contract';
 
 export type VariableSource = 'system' | 'project' | 'environment';
 

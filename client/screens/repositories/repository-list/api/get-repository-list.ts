@@ -1,7 +1,7 @@
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import type { RepositoryParams } from '../../../../core/api';
 import { repositoryListQuery, useSessionReady } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 export interface RepositoryListFilter {
   projectId: Uuid | null;

@@ -5,7 +5,7 @@ import {
   repositoryPullRequestsQuery,
   repositoryQuery,
 } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 const HUNDRED = { per_page: 100 } as const;
 const FRESH_MS = 30_000;

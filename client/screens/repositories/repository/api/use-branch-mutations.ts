@@ -1,7 +1,7 @@
 import { useMutation, useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { createBranch, deleteBranch } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import type { Branch, Uuid } from '../../../../core/records';
+import type { Branch, Uuid } from '@vantor/contract';
 
 /** A branch change touches every repository query and the activity feed. */
 function refreshAfterBranchChange(queryClient: QueryClient) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 import {
   branchFamily,
   branchListRows,

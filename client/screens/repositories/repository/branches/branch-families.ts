@@ -1,4 +1,4 @@
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 
 export interface BranchFamily {
   readonly id: string;

@@ -1,4 +1,4 @@
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 
 export interface BranchMenuRules {
   /** Why each item cannot act; null when it can. */

@@ -1,5 +1,5 @@
 import { MoreHorizontal } from 'lucide-react';
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 import {
   DropdownContent,
   DropdownItem,

@@ -1,7 +1,7 @@
 import { GitBranch } from 'lucide-react';
 import { memo } from 'react';
 import { shortSha } from '../../../../core/format';
-import type { Branch, Environment } from '../../../../core/records';
+import type { Branch, Environment } from '@vantor/contract';
 import { cx, focusRing, Pill, RelativeTime, Tooltip } from '../../../../kit';
 import { BranchMenu, type BranchAction } from './branch-menu';
 import { DivergenceGauge } from './divergence-gauge';

@@ -4,7 +4,7 @@ import { useCallback, useMemo, useState } from 'react';
 import { useGitStatus } from '../../../../core/git';
 import { useDebouncedValue } from '../../../../core/hooks';
 import { countLabel } from '../../../../core/format';
-import type { Branch, Commit, Environment, Repository } from '../../../../core/records';
+import type { Branch, Commit, Environment, Repository } from '@vantor/contract';
 import {
   Button,
   EmptyState,

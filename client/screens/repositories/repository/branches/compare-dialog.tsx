@@ -1,7 +1,7 @@
 import { ArrowRight } from 'lucide-react';
 import { useState } from 'react';
 import { shortSha } from '../../../../core/format';
-import type { Branch, Environment } from '../../../../core/records';
+import type { Branch, Environment } from '@vantor/contract';
 import {
   Button,
   cx,

@@ -1,5 +1,5 @@
 import { countLabel } from '../../../../core/format';
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 
 export interface CompareVerdict {
   readonly text: string;

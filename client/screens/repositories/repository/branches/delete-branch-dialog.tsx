@@ -1,5 +1,5 @@
 import { countLabel } from '../../../../core/format';
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 import { ConfirmDialog, cx } from '../../../../kit';
 import { useDeleteBranch } from '../api/use-branch-mutations';

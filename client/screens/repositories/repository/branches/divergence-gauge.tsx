@@ -1,4 +1,4 @@
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 import { BranchStatus } from '../../../../core/vocabulary';
 import { Tooltip } from '../../../../kit';
 import { gaugeShare } from './branch-families';

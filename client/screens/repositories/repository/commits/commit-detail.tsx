@@ -1,5 +1,5 @@
 import { countLabel, formatDateTime, shortSha } from '../../../../core/format';
-import { commitBody, commitSubject, type Commit } from '../../../../core/records';
+import { commitBody, commitSubject, type Commit } from '@vantor/contract';
 import { CopyButton, Panel } from '../../../../kit';
 
 /** The facts line under an expanded commit. */

@@ -1,5 +1,5 @@
 import { memo } from 'react';
-import { commitSubject, isMergeCommit, type Commit } from '../../../../core/records';
+import { commitSubject, isMergeCommit, type Commit } from '@vantor/contract';
 import { Avatar, cx, DiffStat, focusRing, Pill, RelativeTime } from '../../../../kit';
 import { shortShaOf } from './commit-rules';
 

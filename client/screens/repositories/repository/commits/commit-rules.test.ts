@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Commit } from '../../../../core/records';
+import type { Commit } from '@vantor/contract';
 import { contributorsOf, matchCommits, newestFirst, shortShaOf } from './commit-rules';
 
 const commit = (id: string, fields: Partial<Commit> = {}): Commit => ({

@@ -1,4 +1,4 @@
-import type { Commit } from '../../../../core/records';
+import type { Commit } from '@vantor/contract';
 
 const timeOf = (value: string): number => {
   const time = Date.parse(value);

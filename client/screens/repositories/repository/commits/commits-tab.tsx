@@ -3,7 +3,7 @@ import { GitCommitHorizontal, SearchX } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel } from '../../../../core/format';
 import { useDebouncedValue } from '../../../../core/hooks';
-import type { Commit, Page } from '../../../../core/records';
+import type { Commit, Page } from '@vantor/contract';
 import {
   EmptyState,
   RowsSkeleton,

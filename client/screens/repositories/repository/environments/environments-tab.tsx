@@ -2,7 +2,7 @@ import type { UseQueryResult } from '@tanstack/react-query';
 import { ExternalLink, Server, ShieldCheck, Zap } from 'lucide-react';
 import { Link } from 'react-router';
 import { openExternal } from '../../../../core/bridge';
-import type { Branch, Environment, Page } from '../../../../core/records';
+import type { Branch, Environment, Page } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { EnvironmentKind } from '../../../../core/vocabulary';
 import {

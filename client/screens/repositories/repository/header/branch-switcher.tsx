@@ -1,6 +1,6 @@
 import type { UseQueryResult } from '@tanstack/react-query';
 import { Check, ChevronDown, GitBranch } from 'lucide-react';
-import type { Branch } from '../../../../core/records';
+import type { Branch } from '@vantor/contract';
 import { useWorkspaceStore } from '../../../../core/workspace';
 import {
   Button,

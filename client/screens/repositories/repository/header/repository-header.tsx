@@ -3,7 +3,7 @@ import { ExternalLink } from 'lucide-react';
 import { useState } from 'react';
 import { openExternal } from '../../../../core/bridge';
 import { countLabel, formatCount } from '../../../../core/format';
-import type { Branch, Repository } from '../../../../core/records';
+import type { Branch, Repository } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import {
   Button,

@@ -1,5 +1,5 @@
 import { RefreshCw } from 'lucide-react';
-import type { Repository } from '../../../../core/records';
+import type { Repository } from '@vantor/contract';
 import { Button, ReasonTooltip } from '../../../../kit';
 import { useRepositorySync } from '../../repository-list/use-repository-sync';
 import { syncDisabledReason } from '../repository-rules';

@@ -2,7 +2,7 @@ import type { UseQueryResult } from '@tanstack/react-query';
 import { Users } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { countLabel } from '../../../../core/format';
-import { commitSubject, type Commit, type Page } from '../../../../core/records';
+import { commitSubject, type Commit, type Page } from '@vantor/contract';
 import { Avatar, DiffStat, RowsSkeleton, SectionError, RelativeTime } from '../../../../kit';
 import { contributorsOf, newestFirst, shortShaOf } from '../commits/commit-rules';
 import { SectionPanel } from '../section-panel';

@@ -2,16 +2,15 @@ import type { UseQueryResult } from '@tanstack/react-query';
 import { GitBranch, GitCommitHorizontal, GitPullRequest, Server } from 'lucide-react';
 import { Link } from 'react-router';
 import { formatCount } from '../../../../core/format';
+import { INFERRED_LANGUAGE_NOTE, inferLanguage } from '../../../../core/records';
 import {
-  inferLanguage,
-  INFERRED_LANGUAGE_NOTE,
   type Branch,
   type Commit,
   type Environment,
   type Page,
   type PullRequest,
   type Repository,
-} from '../../../../core/records';
+} from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { CopyButton, cx, focusRing, RelativeTime, Tooltip } from '../../../../kit';
 import { FactList } from '../fact-list';

@@ -1,4 +1,4 @@
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 
 export type PullRequestState = 'open' | 'merged' | 'closed' | 'all';
 

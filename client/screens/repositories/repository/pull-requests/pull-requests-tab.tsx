@@ -2,7 +2,7 @@ import type { UseQueryResult } from '@tanstack/react-query';
 import { GitPullRequest, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { countLabel } from '../../../../core/format';
-import type { Page, PullRequest } from '../../../../core/records';
+import type { Page, PullRequest } from '@vantor/contract';
 import {
   Button,
   EmptyState,

@@ -1,6 +1,6 @@
 import { ExternalLink, FolderOpen, TriangleAlert } from 'lucide-react';
 import { openExternal } from '../../../../core/bridge';
-import type { Repository } from '../../../../core/records';
+import type { Repository } from '@vantor/contract';
 import type { LocalRepositoryPath } from '../../../../core/stores';
 import { Button, CopyButton, ReasonTooltip } from '../../../../kit';
 import { FactList } from '../fact-list';

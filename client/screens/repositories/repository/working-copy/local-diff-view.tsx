@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useState } from 'react';
-import type { FileDiff, ReviewThread } from '../../../../core/records';
+import type { FileDiff, ReviewThread } from '@vantor/contract';
 import { useUiStore } from '../../../../core/stores';
 import type { LineRowContext } from '../../../shared/diff/diff-line-row';
 import { buildDiffModel, type DiffLineEntry } from '../../../shared/diff/diff-model';

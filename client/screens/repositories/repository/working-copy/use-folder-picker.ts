@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { chooseFolder } from '../../../../core/bridge';
-import type { Repository } from '../../../../core/records';
+import type { Repository } from '@vantor/contract';
 import type { LocalRepositoryPath } from '../../../../core/stores';
 import { useToast } from '../../../../core/toast';
 

@@ -1,6 +1,6 @@
 import { FolderOpen, FolderSearch } from 'lucide-react';
 import { useGitStatus } from '../../../../core/git';
-import type { Repository } from '../../../../core/records';
+import type { Repository } from '@vantor/contract';
 import type { LocalRepositoryPath } from '../../../../core/stores';
 import {
   Button,

@@ -13,7 +13,7 @@ import {
   useBranches,
   useSessionReady,
 } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { useAuthStore } from '../../../../core/session';
 import { useWorkspaceStore } from '../../../../core/workspace';
 

@@ -8,7 +8,7 @@ import {
 } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys, startDeploymentMutation } from '../../../../core/query';
-import type { Environment, PullRequest } from '../../../../core/records';
+import type { Environment, PullRequest } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
 import { PullRequestStatus } from '../../../../core/vocabulary';

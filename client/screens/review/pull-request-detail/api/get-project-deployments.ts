@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { deploymentListQueryOptions } from '../../../shared/delivery/api/get-deployments';
 
 /**

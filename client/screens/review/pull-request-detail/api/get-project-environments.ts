@@ -1,6 +1,6 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { environmentListQuery } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { CONTEXT_FRESH_MS } from './get-pull-request';
 
 /** The project's first 100 environments, as a page; views read its items. */

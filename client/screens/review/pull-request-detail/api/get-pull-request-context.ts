@@ -4,7 +4,7 @@ import {
   repositoryPullRequestsQuery,
   repositoryQuery,
 } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { CONTEXT_FRESH_MS } from './get-pull-request';
 
 export function useRepository(id: Uuid | undefined) {

@@ -8,7 +8,7 @@ import {
   listThreads,
 } from '../../../../core/api';
 import { checksQuery, queryKeys } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { PULL_REQUEST_FRESH_MS } from './get-pull-request';
 
 /** A sub-resource answers a plain array; anything else fails here, where the view can show it. */

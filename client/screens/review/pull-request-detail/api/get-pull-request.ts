@@ -1,7 +1,7 @@
 import { queryOptions, useQuery, type QueryClient } from '@tanstack/react-query';
 import { getPullRequest } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 /** How long the pull request and its sub-resources stay fresh. */
 export const PULL_REQUEST_FRESH_MS = 15_000;

@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { rerunCheck } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { CheckRun, Uuid } from '../../../../core/records';
+import type { CheckRun, Uuid } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 
 // Names the re-runs in flight: a check moves to another group, and so to another row, at once.

@@ -2,7 +2,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { requestReviewers, submitReview } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { useToast, type ToastOptions } from '../../../../core/toast';
 import { VERDICTS, type Verdict } from '../review-verdicts';
 import { refreshPullRequest } from './get-pull-request';

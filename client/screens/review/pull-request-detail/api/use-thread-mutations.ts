@@ -2,7 +2,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { replyToThread, resolveThread } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { ReviewThread, Uuid } from '../../../../core/records';
+import type { ReviewThread, Uuid } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 
 /** Replies to a line comment thread of the pull request `id`. */

@@ -2,7 +2,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { updatePullRequest, type PullRequestChanges } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { PullRequest, Uuid } from '../../../../core/records';
+import type { PullRequest, Uuid } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 import { refreshPullRequest } from './get-pull-request';
 

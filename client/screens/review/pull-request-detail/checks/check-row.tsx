@@ -1,7 +1,7 @@
 import { ExternalLink, RotateCw } from 'lucide-react';
 import { openExternal } from '../../../../core/bridge';
 import { formatDuration } from '../../../../core/format';
-import type { CheckRun } from '../../../../core/records';
+import type { CheckRun } from '@vantor/contract';
 import { CheckStatus } from '../../../../core/vocabulary';
 import { isExternalAddress, RelativeTime } from '../../../../kit';
 import { DisabledReasonButton } from '../../../shared/delivery/disabled-reason-button';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { CheckRun } from '../../../../core/records';
+import type { CheckRun } from '@vantor/contract';
 import {
   checksHeading,
   checksTally,

@@ -1,5 +1,5 @@
 import { formatCount } from '../../../../core/format';
-import { rollupChecksStatus, type CheckRun } from '../../../../core/records';
+import { rollupChecksStatus, type CheckRun } from '@vantor/contract';
 import type { CheckStatus, Tone } from '../../../../core/vocabulary';
 
 export interface CheckCounts {

@@ -2,7 +2,7 @@ import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { queryKeys } from '../../../../core/query';
-import type { CheckRun } from '../../../../core/records';
+import type { CheckRun } from '@vantor/contract';
 import { apiFailure, stubApi, type StubAnswer } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';

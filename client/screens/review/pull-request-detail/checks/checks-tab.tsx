@@ -1,7 +1,7 @@
 import { ListChecks, RotateCw } from 'lucide-react';
 import { useId, type ReactNode } from 'react';
 import { formatCount } from '../../../../core/format';
-import type { CheckRun, PullRequest } from '../../../../core/records';
+import type { CheckRun, PullRequest } from '@vantor/contract';
 import {
   Button,
   cx,

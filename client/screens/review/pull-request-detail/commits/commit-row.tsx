@@ -1,7 +1,7 @@
 import { ChevronDown, ChevronRight, GitMerge } from 'lucide-react';
 import { useId } from 'react';
 import { countLabel, formatCount } from '../../../../core/format';
-import { commitBody, commitSubject, isMergeCommit, type Commit } from '../../../../core/records';
+import { commitBody, commitSubject, isMergeCommit, type Commit } from '@vantor/contract';
 import { Avatar, Badge, CopyButton, IconButton, RelativeTime } from '../../../../kit';
 
 /** One commit: author, subject with its message behind a toggle, figures and the sha. */

@@ -1,7 +1,7 @@
 import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Commit } from '../../../../core/records';
+import type { Commit } from '@vantor/contract';
 import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { pullRequest as makePullRequest } from '../../../../test/pull-request-fixtures';

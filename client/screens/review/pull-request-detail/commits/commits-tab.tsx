@@ -1,7 +1,7 @@
 import { GitCommitHorizontal } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { countLabel } from '../../../../core/format';
-import type { Commit, PullRequest } from '../../../../core/records';
+import type { Commit, PullRequest } from '@vantor/contract';
 import { EmptyState, LoadingState, SectionCard, VirtualList } from '../../../../kit';
 import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { useCommits } from '../api/get-pull-request-parts';

@@ -1,7 +1,7 @@
 import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { stubApi } from '../../../../test/api-stub';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { deployment } from '../../../../test/deployment-fixtures';

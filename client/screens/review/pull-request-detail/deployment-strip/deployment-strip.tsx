@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'react';
-import type { Deployment, PullRequest } from '../../../../core/records';
+import type { Deployment, PullRequest } from '@vantor/contract';
 import { usePullRequestDeployments } from '../api/get-pull-request-parts';
 import { useProjectDeployments } from '../api/get-project-deployments';
 import { CollapsedStrip } from './collapsed-strip';

@@ -2,7 +2,7 @@ import { Rocket } from 'lucide-react';
 import type { KeyboardEvent } from 'react';
 import { formatCount } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { Badge, EmptyState, Panel, PanelHeader, Skeleton } from '../../../../kit';
 import { DeploymentRow } from '../../../shared/delivery/deployment-row';
 import { DeploymentInspector } from '../../../shared/delivery/inspector/deployment-inspector';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { deployment } from '../../../../test/deployment-fixtures';
 import { selectedStripRun, stripRuns } from './strip-runs';
 

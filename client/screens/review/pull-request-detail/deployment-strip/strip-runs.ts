@@ -1,4 +1,4 @@
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 
 export const STRIP_RUN_LIMIT = 6;

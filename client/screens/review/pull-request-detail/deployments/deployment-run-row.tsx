@@ -2,7 +2,7 @@ import { ExternalLink, RotateCw } from 'lucide-react';
 import { Link } from 'react-router';
 import { openExternal } from '../../../../core/bridge';
 import { firstLine, formatDuration, shortSha } from '../../../../core/format';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import {
   Button,

@@ -2,7 +2,7 @@ import { Rocket } from 'lucide-react';
 import { Link } from 'react-router';
 import { countLabel } from '../../../../core/format';
 import { rerunRequest } from '../../../../core/query';
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { cx, EmptyState, focusRing, LoadingState, SectionCard } from '../../../../kit';
 import { isInProgress } from '../../../shared/delivery/deployment-timing';

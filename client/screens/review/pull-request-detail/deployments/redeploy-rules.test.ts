@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Environment } from '../../../../core/records';
+import type { Environment } from '@vantor/contract';
 import { GONE_ENVIRONMENT, redeployBlocker, STILL_RUNNING } from './redeploy-rules';
 
 const environment = (id: string, status: Environment['status'] = 'active') => ({ id, status });

@@ -1,4 +1,4 @@
-import type { Deployment, Environment } from '../../../../core/records';
+import type { Deployment, Environment } from '@vantor/contract';
 import { isInProgress } from '../../../shared/delivery/deployment-timing';
 
 export const GONE_ENVIRONMENT = 'The environment this run targeted is no longer available.';

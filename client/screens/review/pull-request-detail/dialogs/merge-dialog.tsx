@@ -1,6 +1,6 @@
 import { GitMerge } from 'lucide-react';
 import { useState } from 'react';
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { MergeMethod } from '../../../../core/vocabulary';
 import {
   Button,

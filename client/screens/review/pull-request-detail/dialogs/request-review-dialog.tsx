@@ -1,6 +1,6 @@
 import { Search, Users } from 'lucide-react';
 import { useId, useMemo, useState } from 'react';
-import { displayName, type PullRequest, type User, type Uuid } from '../../../../core/records';
+import { displayName, type PullRequest, type User, type Uuid } from '@vantor/contract';
 import { useWorkspaceStore } from '../../../../core/workspace';
 import {
   Avatar,

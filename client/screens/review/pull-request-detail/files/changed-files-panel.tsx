@@ -2,7 +2,7 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { FileSearch, FileX } from 'lucide-react';
 import { useId, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { countLabel, formatCount } from '../../../../core/format';
-import type { PullRequestFile } from '../../../../core/records';
+import type { PullRequestFile } from '@vantor/contract';
 import { DiffStat, EmptyState, SearchInput } from '../../../../kit';
 import { FileRow, FolderRow } from './file-list-row';
 import { filterFiles, sortFiles, type FileSort } from './file-order';

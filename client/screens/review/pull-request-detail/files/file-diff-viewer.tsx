@@ -2,7 +2,7 @@ import { Binary, FileCheck, FileDiff as FileDiffIcon, Space, TriangleAlert } fro
 import { useCallback, useMemo, useState } from 'react';
 import { copyText } from '../../../../core/bridge';
 import { pathBasename } from '../../../../core/format';
-import type { PullRequestFile, ReviewThread, Uuid } from '../../../../core/records';
+import type { PullRequestFile, ReviewThread, Uuid } from '@vantor/contract';
 import { useShortcut } from '../../../../core/shortcuts';
 import { uiStore, useUiStore } from '../../../../core/stores';
 import { FileChangeStatus } from '../../../../core/vocabulary';

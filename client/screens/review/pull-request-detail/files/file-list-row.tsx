@@ -1,6 +1,6 @@
 import { ChevronDown, ChevronRight, MessageSquare, Square, SquareCheck } from 'lucide-react';
 import { pathBasename, pathDirname } from '../../../../core/format';
-import type { PullRequestFile } from '../../../../core/records';
+import type { PullRequestFile } from '@vantor/contract';
 import { FileChangeStatus } from '../../../../core/vocabulary';
 import { cx, focusRing } from '../../../../kit';
 import { FileStatusMark } from './file-status-mark';

@@ -1,4 +1,4 @@
-import type { PullRequestFile } from '../../../../core/records';
+import type { PullRequestFile } from '@vantor/contract';
 import type { FileChangeStatus } from '../../../../core/vocabulary';
 
 export type FileSort = 'file' | 'path' | 'changes' | 'status';

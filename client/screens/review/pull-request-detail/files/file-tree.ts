@@ -1,4 +1,4 @@
-import type { PullRequestFile } from '../../../../core/records';
+import type { PullRequestFile } from '@vantor/contract';
 import { pathDirname } from '../../../../core/format';
 
 export type FilesView = 'list' | 'tree';

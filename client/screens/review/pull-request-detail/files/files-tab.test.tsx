@@ -1,7 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { FileDiff, PullRequestFile, ReviewThread } from '../../../../core/records';
+import type { FileDiff, PullRequestFile, ReviewThread } from '@vantor/contract';
 import { authStore } from '../../../../core/session';
 import { STORAGE_KEYS, uiStore } from '../../../../core/stores';
 import { apiFailure, stubApi, type StubHandler } from '../../../../test/api-stub';

@@ -1,6 +1,6 @@
 import { FileCode, FileX } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import type { PullRequest, ReviewThread } from '../../../../core/records';
+import type { PullRequest, ReviewThread } from '@vantor/contract';
 import { EmptyState, ErrorState } from '../../../../kit';
 import { useThreads } from '../api/get-pull-request-parts';
 import { DeploymentStrip } from '../deployment-strip/deployment-strip';

@@ -1,6 +1,6 @@
 import { Check } from 'lucide-react';
 import { useEffect, useRef } from 'react';
-import { displayName, type ReviewThread, type ThreadComment } from '../../../../core/records';
+import { displayName, type ReviewThread, type ThreadComment } from '@vantor/contract';
 import { Avatar, Button, cx, RelativeTime, Textarea } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
 import { listOrEmpty } from '../../../shared/pull-requests/pull-request-parts';

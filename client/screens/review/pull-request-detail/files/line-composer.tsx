@@ -1,5 +1,5 @@
 import { useEffect, useRef } from 'react';
-import { displayName } from '../../../../core/records';
+import { displayName } from '@vantor/contract';
 import { useAuthStore } from '../../../../core/session';
 import { Avatar, Button, ReasonTooltip, Textarea, Tooltip } from '../../../../kit';
 import { handleCommentKeys } from './comment-keys';

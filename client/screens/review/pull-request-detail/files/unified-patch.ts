@@ -1,5 +1,5 @@
 import type { DiffLineKind } from '../../../../core/vocabulary';
-import type { FileDiff } from '../../../../core/records';
+import type { FileDiff } from '@vantor/contract';
 import { contentOf, hunksOf, linesOf } from '../../../shared/diff/diff-parts';
 import { hunkHeaderText } from '../../../shared/diff/hunk-header';
 

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import type { PullRequestFile, Uuid } from '../../../../core/records';
+import type { PullRequestFile, Uuid } from '@vantor/contract';
 import { readViewed, writeViewed } from './viewed-files';
 
 const NONE: ReadonlySet<string> = new Set();

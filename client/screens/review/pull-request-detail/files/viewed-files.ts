@@ -1,4 +1,4 @@
-import type { PullRequestFile, Uuid } from '../../../../core/records';
+import type { PullRequestFile, Uuid } from '@vantor/contract';
 import { deviceStorage, parseJson, STORAGE_KEYS } from '../../../../core/stores';
 
 /** The stored ids, keeping only the strings of a stored list; null when nothing usable is stored. */

@@ -1,11 +1,6 @@
 import { Pencil } from 'lucide-react';
 import { useState } from 'react';
-import {
-  displayName,
-  type Project,
-  type PullRequest,
-  type Repository,
-} from '../../../../core/records';
+import { displayName, type Project, type PullRequest, type Repository } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { Breadcrumbs, Button, RelativeTime, StatusPill } from '../../../../kit';
 import { BranchLabel } from '../../../shared/pull-requests/branch-label';

@@ -17,7 +17,7 @@ import {
 } from 'lucide-react';
 import { openExternal } from '../../../../core/bridge';
 import { useCopyToClipboard } from '../../../../core/hooks';
-import type { PullRequest, Repository } from '../../../../core/records';
+import type { PullRequest, Repository } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { uiStore, useUiStore } from '../../../../core/stores';
 import { useToast } from '../../../../core/toast';

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { Button, Input, Label, Textarea } from '../../../../kit';
 import { useUpdatePullRequest } from '../api/use-update-pull-request';
 

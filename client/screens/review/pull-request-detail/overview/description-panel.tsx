@@ -1,5 +1,5 @@
 import { FileText } from 'lucide-react';
-import { displayName, type PullRequest } from '../../../../core/records';
+import { displayName, type PullRequest } from '@vantor/contract';
 import { EmptyState, RelativeTime, SectionCard } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
 

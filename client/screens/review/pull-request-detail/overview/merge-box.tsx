@@ -1,5 +1,5 @@
 import { Check, GitMerge, TriangleAlert } from 'lucide-react';
-import type { Branch, PullRequest, Repository } from '../../../../core/records';
+import type { Branch, PullRequest, Repository } from '@vantor/contract';
 import { MergeMethod } from '../../../../core/vocabulary';
 import {
   Button,

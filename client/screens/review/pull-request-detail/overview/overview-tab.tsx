@@ -1,4 +1,4 @@
-import type { Branch, PullRequest, Repository } from '../../../../core/records';
+import type { Branch, PullRequest, Repository } from '@vantor/contract';
 import type { MergeMethod } from '../../../../core/vocabulary';
 import { useReviews, useTimeline } from '../api/get-pull-request-parts';
 import type { MergeState } from '../merge-rules';

@@ -1,5 +1,5 @@
 import { Users } from 'lucide-react';
-import { displayName, type PullRequest } from '../../../../core/records';
+import { displayName, type PullRequest } from '@vantor/contract';
 import { Avatar, Badge, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
 import { reviewersOf } from '../../../shared/pull-requests/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';

@@ -1,5 +1,5 @@
 import { History } from 'lucide-react';
-import { displayName, type ActivityEvent, type Review } from '../../../../core/records';
+import { displayName, type ActivityEvent, type Review } from '@vantor/contract';
 import { Avatar, EmptyState, LoadingState, RelativeTime, SectionCard } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
 import { EventMark } from '../event-mark';

@@ -1,7 +1,7 @@
 import { ExternalLink as ExternalLinkIcon, UserPlus } from 'lucide-react';
 import { Link } from 'react-router';
 import { openExternal } from '../../../../core/bridge';
-import { displayName, type PullRequest } from '../../../../core/records';
+import { displayName, type PullRequest } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import {
   Avatar,

@@ -1,7 +1,7 @@
 import { CheckCheck, MessagesSquare } from 'lucide-react';
 import { useState } from 'react';
 import { formatCount } from '../../../../core/format';
-import type { ReviewThread } from '../../../../core/records';
+import type { ReviewThread } from '@vantor/contract';
 import { Button, EmptyState, LoadingState, SectionCard, Tooltip } from '../../../../kit';
 import { timeOf } from '../../../shared/pull-requests/pull-request-parts';
 import { SectionFailure } from '../section-failure';

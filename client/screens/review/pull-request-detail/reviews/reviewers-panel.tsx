@@ -1,5 +1,5 @@
 import { UserPlus, Users } from 'lucide-react';
-import { displayName, type PullRequest } from '../../../../core/records';
+import { displayName, type PullRequest } from '@vantor/contract';
 import { Avatar, Button, EmptyState, RelativeTime, SectionCard } from '../../../../kit';
 import { reviewersOf } from '../../../shared/pull-requests/pull-request-parts';
 import { ReviewStateIndicator } from '../review-state';

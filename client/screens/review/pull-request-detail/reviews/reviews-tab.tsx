@@ -1,4 +1,4 @@
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { useReviews, useThreads } from '../api/get-pull-request-parts';
 import { ConversationsPanel } from './conversations-panel';
 import { ReviewersPanel } from './reviewers-panel';

@@ -1,6 +1,6 @@
 import { MessageSquareText } from 'lucide-react';
 import { formatCount } from '../../../../core/format';
-import { displayName, type Review } from '../../../../core/records';
+import { displayName, type Review } from '@vantor/contract';
 import { Avatar, EmptyState, LoadingState, SectionCard } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
 import { timeOf } from '../../../shared/pull-requests/pull-request-parts';

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { displayName, type ReviewThread } from '../../../../core/records';
+import { displayName, type ReviewThread } from '@vantor/contract';
 import { Avatar, Badge, Button, RelativeTime, Textarea } from '../../../../kit';
 import { Markdown } from '../../../../kit/markdown';
 import { listOrEmpty } from '../../../shared/pull-requests/pull-request-parts';

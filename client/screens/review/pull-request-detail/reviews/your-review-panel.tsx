@@ -1,6 +1,6 @@
 import { UserRound } from 'lucide-react';
 import { useState } from 'react';
-import { displayName, type PullRequest, type Review } from '../../../../core/records';
+import { displayName, type PullRequest, type Review } from '@vantor/contract';
 import { useAuthStore } from '../../../../core/session';
 import { ReviewState } from '../../../../core/vocabulary';
 import {

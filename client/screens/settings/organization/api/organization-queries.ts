@@ -1,6 +1,6 @@
 import { queryOptions } from '@tanstack/react-query';
 import { itemsOf, memberListQuery, useOrganizations } from '../../../../core/query';
-import type { Organization, Uuid } from '../../../../core/records';
+import type { Organization, Uuid } from '@vantor/contract';
 import { useWorkspaceStore } from '../../../../core/workspace';
 
 /** The workspace organization among the user's organizations, else the first of them. */

@@ -2,9 +2,8 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { addMember, removeMember } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { OrganizationMember, Uuid } from '../../../../core/records';
+import { type OrganizationMember, type Uuid, displayName } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
-import { displayName } from '../../../../core/records';
 import { Role } from '../../../../core/vocabulary';
 
 function useRefreshOrganizations() {

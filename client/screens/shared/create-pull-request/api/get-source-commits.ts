@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { repositoryCommitsQuery } from '../../../../core/query';
-import type { Uuid } from '../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 /** The newest 100 commits of a branch, as the page of the list endpoint. */
 export function useSourceCommits(

@@ -3,7 +3,7 @@ import { useNavigate } from 'react-router';
 import { createPullRequest, requestReviewers, updatePullRequest } from '../../../../core/api';
 import { errorMessage } from '../../../../core/hooks';
 import { queryKeys } from '../../../../core/query';
-import type { PullRequest, Uuid } from '../../../../core/records';
+import type { PullRequest, Uuid } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { useToast } from '../../../../core/toast';
 

@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { checksQuery, pullRequestListQuery } from '../../../../core/query';
-import type { CheckRun, Deployment, PullRequest } from '../../../../core/records';
+import type { CheckRun, Deployment, PullRequest } from '@vantor/contract';
 
 /** The pull request a run came from: same number, same repository. */
 export function pullRequestOfRun(

@@ -3,7 +3,7 @@ import { act, renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { queryKeys } from '../../../../core/query';
-import type { DeploymentLogLine } from '../../../../core/records';
+import type { DeploymentLogLine } from '@vantor/contract';
 import { realtimeClient } from '../../../../core/realtime';
 import { stubApi, type StubRequest } from '../../../../test/api-stub';
 import { FakeWebSocket } from '../../../../test/fake-web-socket';

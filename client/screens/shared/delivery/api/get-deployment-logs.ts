@@ -2,8 +2,8 @@ import { queryOptions, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useEffect, useEffectEvent, useMemo, useRef, useState } from 'react';
 import { ApiError, listDeploymentLogs } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import type { DeploymentLogLine, Uuid } from '../../../../core/records';
-import { REALTIME_EVENTS, topicOf, useRealtimeTopics } from '../../../../core/realtime';
+import { type DeploymentLogLine, type Uuid, topicOf } from '@vantor/contract';
+import { REALTIME_EVENTS, useRealtimeTopics } from '../../../../core/realtime';
 import { mergeLogLines, withStreamedLines } from '../log-lines';
 
 const NO_LINES: readonly DeploymentLogLine[] = [];

@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { getDeployment } from '../../../../core/api';
 import { queryKeys } from '../../../../core/query';
-import type { Deployment, Uuid } from '../../../../core/records';
+import type { Deployment, Uuid } from '@vantor/contract';
 import { isInProgress } from '../deployment-timing';
 
 const POLL_WHILE_RUNNING_MS = 3_000;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Deployment, Page } from '../../../../core/records';
+import type { Deployment, Page } from '@vantor/contract';
 import { deployment, pageOf } from '../../../../test/deployment-fixtures';
 import { deploymentListQueryOptions } from './get-deployments';
 

@@ -1,5 +1,5 @@
 import { useMemo } from 'react';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { Skeleton } from '../../../../kit';
 import type { LogSource } from '../api/get-deployment-logs';
 import { ArtifactList } from '../artifact-list';

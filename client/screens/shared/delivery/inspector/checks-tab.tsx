@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import { Link } from 'react-router';
 import { openExternal } from '../../../../core/bridge';
 import { formatDuration } from '../../../../core/format';
-import type { CheckRun, Deployment } from '../../../../core/records';
+import type { CheckRun, Deployment } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { CheckStatus } from '../../../../core/vocabulary';
 import { EmptyState, Skeleton, Spinner } from '../../../../kit';

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { useNow } from '../../../../core/hooks';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { Panel, Tabs, TabsContent, TabsList, TabsTrigger } from '../../../../kit';
 import { useDeploymentChecks } from '../api/get-deployment-checks';
 import { useDeploymentLogSource } from '../api/get-deployment-logs';

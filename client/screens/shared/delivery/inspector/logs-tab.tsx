@@ -1,4 +1,4 @@
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import type { LogSource } from '../api/get-deployment-logs';
 import { logDownloadName } from '../artifacts';
 import { DeploymentLogViewer } from '../log-viewer/deployment-log-viewer';

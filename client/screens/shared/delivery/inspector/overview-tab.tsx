@@ -1,5 +1,5 @@
 import { useRef } from 'react';
-import type { Deployment } from '../../../../core/records';
+import type { Deployment } from '@vantor/contract';
 import { cx } from '../../../../kit';
 import { DeploymentPreview } from '../deployment-preview';
 import { RunDetails } from '../run-details';

@@ -1,6 +1,6 @@
 import { formatDuration } from '../../../../core/format';
 import { useNow } from '../../../../core/hooks';
-import type { DeploymentStep } from '../../../../core/records';
+import type { DeploymentStep } from '@vantor/contract';
 import { cx } from '../../../../kit';
 import { stepElapsedMs } from '../deployment-timing';
 import { StepStatusIcon } from '../status-icon';

@@ -2,7 +2,7 @@ import { FileText, ScrollText } from 'lucide-react';
 import { useMemo, useRef, useState } from 'react';
 import { countLabel } from '../../../../core/format';
 import { useCopyToClipboard, useDebouncedValue } from '../../../../core/hooks';
-import type { DeploymentLogLine } from '../../../../core/records';
+import type { DeploymentLogLine } from '@vantor/contract';
 import { useToast } from '../../../../core/toast';
 import { Button, EmptyState, Skeleton, VirtualList, type VirtualListHandle } from '../../../../kit';
 import { TEXT_MIME } from '../artifacts';

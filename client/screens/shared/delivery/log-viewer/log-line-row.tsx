@@ -1,5 +1,5 @@
 import { formatTime } from '../../../../core/format';
-import type { DeploymentLogLine } from '../../../../core/records';
+import type { DeploymentLogLine } from '@vantor/contract';
 import { LogLevel } from '../../../../core/vocabulary';
 import { cx } from '../../../../kit';
 import { highlightParts } from '../log-lines';

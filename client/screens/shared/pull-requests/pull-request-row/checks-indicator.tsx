@@ -1,5 +1,5 @@
 import { CircleCheck, CircleX, Timer } from 'lucide-react';
-import type { ChecksSummary } from '../../../../core/records';
+import type { ChecksSummary } from '@vantor/contract';
 import { countLabel, formatCount } from '../../../../core/format';
 import { cx, Tooltip } from '../../../../kit';
 

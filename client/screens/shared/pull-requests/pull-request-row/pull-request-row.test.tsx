@@ -1,7 +1,7 @@
 import { screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import { installDomStandIns } from '../../../../test/dom-stand-ins';
 import { renderWithProviders } from '../../../../test/render-with-providers';
 import { pullRequest, reviewRequest } from '../../../../test/pull-request-fixtures';

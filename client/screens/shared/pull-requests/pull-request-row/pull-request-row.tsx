@@ -2,7 +2,7 @@ import { MessageSquare } from 'lucide-react';
 import { memo } from 'react';
 import { Link } from 'react-router';
 import { countLabel, formatCount } from '../../../../core/format';
-import { displayName, type PullRequest } from '../../../../core/records';
+import { displayName, type PullRequest } from '@vantor/contract';
 import { routes } from '../../../../core/routes';
 import { cx, DiffStat, focusRing, RelativeTime, Tag, Tooltip } from '../../../../kit';
 import { BranchLabel } from '../branch-label';

@@ -1,5 +1,4 @@
-import type { ReviewRequest } from '../../../../core/records';
-import { displayName } from '../../../../core/records';
+import { type ReviewRequest, displayName } from '@vantor/contract';
 import { ReviewState } from '../../../../core/vocabulary';
 import { Avatar, cx, Tooltip } from '../../../../kit';
 

@@ -7,7 +7,7 @@ import {
   MoreHorizontal,
   type LucideIcon,
 } from 'lucide-react';
-import type { PullRequest } from '../../../../core/records';
+import type { PullRequest } from '@vantor/contract';
 import type { PullRequestStatus } from '../../../../core/vocabulary';
 import {
   cx,

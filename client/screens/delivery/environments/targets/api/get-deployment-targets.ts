@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { listDeploymentTargets } from '../../../../../core/api';
 import { itemsOf, queryKeys, useSessionReady } from '../../../../../core/query';
-import type { DeploymentTarget, Uuid } from '../../../../../core/records';
+import type { DeploymentTarget, Uuid } from '@vantor/contract';
 import { SENSITIVE_FIELDS } from '../target-fields';
 
 /** A target as it may be kept: whatever secret a server echoes is dropped on arrival. */

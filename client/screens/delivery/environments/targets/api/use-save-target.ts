@@ -4,7 +4,7 @@ import {
   updateDeploymentTarget,
   type DeploymentTargetFields,
 } from '../../../../../core/api';
-import type { Uuid } from '../../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { invalidateDelivery } from '../../api/invalidate-delivery';
 import { withoutSecrets } from './get-deployment-targets';
 

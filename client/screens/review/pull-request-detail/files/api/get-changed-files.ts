@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from '@tanstack/react-query';
 import { ApiError, getFileDiff, listPullRequestFiles } from '../../../../../core/api';
 import { queryKeys } from '../../../../../core/query';
-import type { Uuid } from '../../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 
 const FILES_FRESH_MS = 30_000;
 const DIFF_FRESH_MS = 60_000;

@@ -2,7 +2,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { createThread } from '../../../../../core/api';
 import { errorMessage } from '../../../../../core/hooks';
 import { queryKeys } from '../../../../../core/query';
-import type { Uuid } from '../../../../../core/records';
+import type { Uuid } from '@vantor/contract';
 import { useToast } from '../../../../../core/toast';
 import type { LineAnchor } from '../../../../shared/diff/diff-rows';
 

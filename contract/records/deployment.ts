@@ -1,11 +1,11 @@
 import type { z } from 'zod';
 import {
-  DeploymentStatus,
-  DeploymentStrategy,
-  LogLevel,
-  StepStatus,
-  TargetKind,
-} from '../vocabulary';
+  DEPLOYMENT_STATUSES,
+  DEPLOYMENT_STRATEGIES,
+  LOG_LEVELS,
+  STEP_STATUSES,
+  TARGET_KINDS,
+} from '../words';
 import {
   integerSchema,
   jsonValueSchema,
@@ -20,7 +20,7 @@ import { userSchema } from './user';
 
 export const deploymentStepSchema = record({
   name: textSchema,
-  status: oneOf(StepStatus),
+  status: oneOf(STEP_STATUSES),
   duration_ms: integerSchema.nullable(),
   started_at: timestampSchema.nullable(),
   exit_code: integerSchema.nullable(),
@@ -38,9 +38,9 @@ export const deploymentSchema = record({
   short_sha: textSchema,
   commit_message: textSchema,
   pull_request_number: integerSchema.nullable(),
-  status: oneOf(DeploymentStatus),
+  status: oneOf(DEPLOYMENT_STATUSES),
   triggered_by: userSchema,
-  strategy: oneOf(DeploymentStrategy),
+  strategy: oneOf(DEPLOYMENT_STRATEGIES),
   /** Address of the deployed service. */
   url: textSchema.nullable(),
   /** The commit that was live before: the rollback target. */
@@ -59,7 +59,7 @@ export const deploymentLogLineSchema = record({
   id: uuidSchema,
   deployment_id: uuidSchema,
   timestamp: timestampSchema,
-  level: oneOf(LogLevel),
+  level: oneOf(LOG_LEVELS),
   message: textSchema,
   /** Name of the step that wrote the line. */
   step: textSchema.nullable(),
@@ -72,10 +72,10 @@ export const deploymentTargetSchema = record({
   id: uuidSchema,
   project_id: uuidSchema,
   name: textSchema,
-  kind: oneOf(TargetKind),
+  kind: oneOf(TARGET_KINDS),
   /** Kind-specific settings. */
   config: jsonValueSchema,
-  strategy: oneOf(DeploymentStrategy),
+  strategy: oneOf(DEPLOYMENT_STRATEGIES),
   created_at: timestampSchema,
 });
 export type DeploymentTarget = z.output<typeof deploymentTargetSchema>;

@@ -1,5 +1,11 @@
 import type { z } from 'zod';
-import { CheckStatus, LabelColor, PullRequestStatus, ReviewState } from '../vocabulary';
+import {
+  CHECK_STATUSES,
+  LABEL_COLORS,
+  PULL_REQUEST_STATUSES,
+  REVIEW_STATES,
+  type CheckStatus,
+} from '../words';
 import {
   booleanSchema,
   integerSchema,
@@ -15,7 +21,7 @@ import { userSchema } from './user';
 export const labelSchema = record({
   id: uuidSchema,
   name: textSchema,
-  color: oneOf(LabelColor),
+  color: oneOf(LABEL_COLORS),
 });
 export type Label = z.output<typeof labelSchema>;
 
@@ -30,7 +36,7 @@ export type Milestone = z.output<typeof milestoneSchema>;
 
 export const reviewRequestSchema = record({
   user: userSchema,
-  state: oneOf(ReviewState),
+  state: oneOf(REVIEW_STATES),
   requested_at: timestampSchema,
   responded_at: timestampSchema.nullable(),
 });
@@ -41,7 +47,7 @@ export const checksSummarySchema = record({
   success: integerSchema,
   failure: integerSchema,
   pending: integerSchema,
-  status: oneOf(CheckStatus),
+  status: oneOf(CHECK_STATUSES),
 });
 export type ChecksSummary = z.output<typeof checksSummarySchema>;
 
@@ -55,7 +61,7 @@ export const pullRequestSchema = record({
   target_branch: textSchema,
   title: textSchema,
   description: textSchema,
-  status: oneOf(PullRequestStatus),
+  status: oneOf(PULL_REQUEST_STATUSES),
   draft: booleanSchema,
   /** Null while the server has not computed it. */
   mergeable: booleanSchema.nullable(),

@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { EnvironmentKind, EnvironmentStatus } from '../vocabulary';
+import { ENVIRONMENT_KINDS, ENVIRONMENT_STATUSES } from '../words';
 import {
   booleanSchema,
   oneOf,
@@ -14,8 +14,8 @@ export const environmentSchema = record({
   project_id: uuidSchema,
   name: textSchema,
   slug: textSchema,
-  kind: oneOf(EnvironmentKind),
-  status: oneOf(EnvironmentStatus),
+  kind: oneOf(ENVIRONMENT_KINDS),
+  status: oneOf(ENVIRONMENT_STATUSES),
   /** The tracked branch. */
   branch: textSchema,
   /** The live commit. */

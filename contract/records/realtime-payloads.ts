@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { CheckStatus, DeploymentStatus } from '../vocabulary';
+import { CHECK_STATUSES, DEPLOYMENT_STATUSES } from '../words';
 import { integerSchema, list, oneOf, record, textSchema, uuidSchema } from './primitives';
 import { checkRunSchema } from './check-run';
 
@@ -8,7 +8,7 @@ import { checkRunSchema } from './check-run';
 export const deploymentProgressSchema = record({
   deployment_id: uuidSchema,
   environment_id: uuidSchema,
-  status: oneOf(DeploymentStatus),
+  status: oneOf(DEPLOYMENT_STATUSES),
   /** Percent done. */
   progress: integerSchema,
   step: textSchema.nullable(),
@@ -23,7 +23,7 @@ export type CiRunStarted = z.output<typeof ciRunStartedSchema>;
 
 export const ciRunCompletedSchema = record({
   pull_request_id: uuidSchema,
-  status: oneOf(CheckStatus),
+  status: oneOf(CHECK_STATUSES),
   checks: list(checkRunSchema),
 });
 export type CiRunCompleted = z.output<typeof ciRunCompletedSchema>;

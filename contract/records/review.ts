@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { DiffSide, ReviewState } from '../vocabulary';
+import { DIFF_SIDES, REVIEW_STATES } from '../words';
 import {
   booleanSchema,
   integerSchema,
@@ -16,7 +16,7 @@ export const reviewSchema = record({
   id: uuidSchema,
   pull_request_id: uuidSchema,
   reviewer: userSchema,
-  state: oneOf(ReviewState),
+  state: oneOf(REVIEW_STATES),
   body: textSchema.nullable(),
   submitted_at: timestampSchema,
 });
@@ -39,7 +39,7 @@ export const reviewThreadSchema = record({
   pull_request_id: uuidSchema,
   path: textSchema,
   line: integerSchema,
-  side: oneOf(DiffSide),
+  side: oneOf(DIFF_SIDES),
   resolved: booleanSchema,
   comments: list(threadCommentSchema),
   created_at: timestampSchema,

@@ -1,5 +1,4 @@
 import { z } from 'zod';
-import type { Enumeration } from '../vocabulary';
 
 /** Any 8-4-4-4-12 hexadecimal id; version and variant bits are not checked. */
 export const uuidSchema = z.guid();
@@ -26,6 +25,6 @@ export function list<Item extends z.ZodType>(item: Item) {
   return z.array(item).readonly();
 }
 
-export function oneOf<V extends string>(enumeration: Enumeration<V>) {
-  return z.enum(enumeration.values);
+export function oneOf<const V extends string>(words: readonly [V, ...V[]]) {
+  return z.enum(words);
 }

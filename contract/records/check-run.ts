@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { CheckStatus } from '../vocabulary';
+import { CHECK_STATUSES } from '../words';
 import {
   integerSchema,
   oneOf,
@@ -14,7 +14,7 @@ export const checkRunSchema = record({
   id: uuidSchema,
   pull_request_id: uuidSchema,
   name: textSchema,
-  status: oneOf(CheckStatus),
+  status: oneOf(CHECK_STATUSES),
   /** Free text from the CI system. */
   conclusion: textSchema.nullable(),
   duration_ms: integerSchema.nullable(),

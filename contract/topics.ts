@@ -1,4 +1,4 @@
-import type { Uuid } from '../records';
+import type { Uuid } from './records/primitives';
 
 export const TOPIC_KINDS = [
   'project',

@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { ActivityKind, NotificationKind } from '../vocabulary';
+import { ACTIVITY_KINDS, NOTIFICATION_KINDS } from '../words';
 import {
   booleanSchema,
   oneOf,
@@ -15,7 +15,7 @@ export const activityEventSchema = record({
   id: uuidSchema,
   organization_id: uuidSchema,
   project_id: uuidSchema.nullable(),
-  kind: oneOf(ActivityKind),
+  kind: oneOf(ACTIVITY_KINDS),
   actor: userSchema,
   title: textSchema,
   subtitle: textSchema.nullable(),
@@ -29,7 +29,7 @@ export type ActivityEvent = z.output<typeof activityEventSchema>;
 export const notificationSchema = record({
   id: uuidSchema,
   user_id: uuidSchema,
-  kind: oneOf(NotificationKind),
+  kind: oneOf(NOTIFICATION_KINDS),
   title: textSchema,
   body: textSchema,
   /** An in-app route path; null or empty means no linked screen. */

@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { BranchStatus } from '../vocabulary';
+import { BRANCH_STATUSES } from '../words';
 import {
   booleanSchema,
   integerSchema,
@@ -23,6 +23,6 @@ export const branchSchema = record({
   /** The environment that tracks this branch. */
   environment_id: uuidSchema.nullable(),
   last_commit_at: timestampSchema.nullable(),
-  status: oneOf(BranchStatus),
+  status: oneOf(BRANCH_STATUSES),
 });
 export type Branch = z.output<typeof branchSchema>;

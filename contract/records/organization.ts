@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { Role } from '../vocabulary';
+import { ROLES } from '../words';
 import { oneOf, record, textSchema, timestampSchema, uuidSchema } from './primitives';
 import { userSchema } from './user';
 
@@ -18,7 +18,7 @@ export type Organization = z.output<typeof organizationSchema>;
 /** A list may name the same user twice; screens keep the last entry per user id. */
 export const organizationMemberSchema = record({
   user: userSchema,
-  role: oneOf(Role),
+  role: oneOf(ROLES),
   /** Member since. */
   created_at: timestampSchema,
 });

@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { DiffLineKind, FileChangeStatus } from '../vocabulary';
+import { DIFF_LINE_KINDS, FILE_CHANGE_STATUSES } from '../words';
 import {
   booleanSchema,
   integerSchema,
@@ -18,7 +18,7 @@ export const pullRequestFileSchema = record({
   path: textSchema,
   /** Set for renames and copies. */
   previous_path: textSchema.nullable(),
-  status: oneOf(FileChangeStatus),
+  status: oneOf(FILE_CHANGE_STATUSES),
   additions: integerSchema,
   deletions: integerSchema,
   language: textSchema,
@@ -36,7 +36,7 @@ export const diffSegmentSchema = record({
 export type DiffSegment = z.output<typeof diffSegmentSchema>;
 
 export const diffLineSchema = record({
-  kind: oneOf(DiffLineKind),
+  kind: oneOf(DIFF_LINE_KINDS),
   old_number: integerSchema.nullable(),
   new_number: integerSchema.nullable(),
   content: textSchema,
@@ -60,7 +60,7 @@ export type DiffHunk = z.output<typeof diffHunkSchema>;
 export const fileDiffSchema = record({
   path: textSchema,
   previous_path: textSchema.nullable(),
-  status: oneOf(FileChangeStatus),
+  status: oneOf(FILE_CHANGE_STATUSES),
   language: textSchema,
   binary: booleanSchema,
   additions: integerSchema,

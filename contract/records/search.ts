@@ -1,9 +1,9 @@
 import type { z } from 'zod';
-import { SearchKind } from '../vocabulary';
+import { SEARCH_KINDS } from '../words';
 import { list, oneOf, record, textSchema } from './primitives';
 
 export const searchHitSchema = record({
-  kind: oneOf(SearchKind),
+  kind: oneOf(SEARCH_KINDS),
   id: textSchema,
   title: textSchema,
   subtitle: textSchema.nullable(),

@@ -1,5 +1,5 @@
 import type { z } from 'zod';
-import { IssueState } from '../vocabulary';
+import { ISSUE_STATES } from '../words';
 import {
   integerSchema,
   list,
@@ -18,7 +18,7 @@ export const issueSchema = record({
   repository_id: uuidSchema,
   title: textSchema,
   body: textSchema,
-  state: oneOf(IssueState),
+  state: oneOf(ISSUE_STATES),
   labels: list(labelSchema),
   assignees: list(userSchema),
   author: userSchema,
