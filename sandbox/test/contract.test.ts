@@ -1,4 +1,4 @@
-// The sandbox's answers checked against the client's own record schemas.
+// The sandbox's answers checked against the record schemas the client parses them with.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { z } from 'zod';
 import {
