@@ -1,5 +1,5 @@
 import AxeBuilder from '@axe-core/playwright';
-import { expect as baseExpect, test, type Page } from '@playwright/test';
+import { expect as baseExpect, test, type Locator, type Page } from '@playwright/test';
 import { resetSandbox } from '../support/sandbox';
 import { signInToShell } from '../support/shell';
 
@@ -58,6 +58,54 @@ const SCREENS: readonly Screen[] = [
     'secrets',
     'about',
   ].map((section) => ({ name: `${section} settings`, open: goTo(`/settings/${section}`) })),
+];
+
+interface DialogCheck {
+  readonly name: string;
+  /** Opens the dialog from the screen it belongs to, as people do, and returns it. */
+  readonly open: (page: Page) => Promise<Locator>;
+}
+
+const fromButton =
+  (path: string, button: string | RegExp, dialog: string | RegExp) => async (page: Page) => {
+    await page.goto(path);
+    await settle(page);
+    await page.getByRole('button', { name: button }).first().click({ timeout: 15_000 });
+    return page.getByRole('dialog', { name: dialog });
+  };
+
+const DIALOGS: readonly DialogCheck[] = [
+  {
+    name: 'command palette',
+    open: async (page) => {
+      await page.goto('/');
+      await settle(page);
+      await page.keyboard.press('Control+K');
+      return page.getByRole('dialog', { name: 'Command palette' });
+    },
+  },
+  { name: 'new repository', open: fromButton('/repositories', 'New repository', 'New repository') },
+  {
+    name: 'new pull request',
+    open: fromButton('/pull-requests', 'New pull request', 'New pull request'),
+  },
+  {
+    name: 'deploy',
+    open: async (page) => {
+      await page.goto('/');
+      await settle(page);
+      await page
+        .getByRole('region', { name: /^Environments/ })
+        .getByRole('button', { name: 'Deploy' })
+        .first()
+        .click({ timeout: 15_000 });
+      return page.getByRole('dialog', { name: 'Deploy' });
+    },
+  },
+  {
+    name: 'a confirmation',
+    open: fromButton('/settings/github', 'Disconnect', 'Disconnect GitHub?'),
+  },
 ];
 
 /** Waits until no loading placeholder is left, then lets the last frame paint. */
@@ -127,6 +175,19 @@ for (const [theme, contrast] of MODES) {
             path: info.outputPath(`pull-request-${theme}-${contrast}.png`),
           });
         }
+      }
+      expect(found).toEqual([]);
+    });
+
+    test('the main dialogs have no serious violation', async ({ page }) => {
+      const found: string[] = [];
+      for (const check of DIALOGS) {
+        const dialog = await check.open(page);
+        await expect(dialog).toBeVisible();
+        await settle(page);
+        found.push(...(await violations(page, check.name, contrast)));
+        await page.keyboard.press('Escape');
+        await expect(dialog).toBeHidden();
       }
       expect(found).toEqual([]);
     });
