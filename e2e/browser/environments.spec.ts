@@ -49,15 +49,14 @@ test('creates and edits a target, adds a variable, creates an environment and de
   await expect(form).toBeHidden();
   await expect(targets.getByText('https://hooks.corvane.io/deploy')).toBeVisible();
 
-  // Editing: the secret is never shown back and must be typed again.
+  // Editing: the secret is never shown back, and left empty it stays as it was.
   await targets.getByRole('button', { name: 'Edit Edge receiver' }).click();
   const edit = page.getByRole('dialog', { name: 'Edit Edge receiver' });
   await expect(edit.getByLabel('Signing secret')).toHaveValue('');
-  await expect(edit.getByRole('button', { name: 'Save changes' })).toBeDisabled();
+  await expect(edit.getByText('Leave empty to keep the current signing secret.')).toBeVisible();
   await edit
     .getByRole('textbox', { name: 'Endpoint URL' })
     .fill('https://hooks.corvane.io/v2/deploy');
-  await edit.getByLabel('Signing secret').fill(SECRET);
   await edit.getByRole('button', { name: 'Save changes' }).click();
   await expect(toast(page, 'Edge receiver updated')).toBeVisible();
   await expect(targets.getByText('https://hooks.corvane.io/v2/deploy')).toBeVisible();
