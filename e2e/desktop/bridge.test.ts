@@ -141,6 +141,8 @@ describe('the command bridge', () => {
 
   it('saves a file the page makes under a plain name, and stays on the page', async () => {
     mkdirSync(downloads());
+    // The client moves from the entry page to its sign-in route once it has started.
+    await waitFor('the sign-in route', async () => (await host.session.url()).endsWith('/login'));
     const before = await host.session.url();
     // As the client saves a log: a link to an in-memory file, clicked, the file released at once.
     await host.session.execute(`
